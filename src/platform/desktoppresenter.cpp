@@ -1,0 +1,81 @@
+#include "platform/desktoppresenter.h"
+
+#include "platform/programstart.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace Platform {
+
+namespace {
+
+// Message texts break lines with a single carriage return, as Windows message boxes do.
+QString displayText(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+QMessageBox::Icon iconFor(int style)
+{
+    switch (style & 0xF0) {
+    case MsgStyle::Critical:
+        return QMessageBox::Critical;
+    case MsgStyle::Question:
+        return QMessageBox::Question;
+    case MsgStyle::Exclamation:
+        return QMessageBox::Warning;
+    case MsgStyle::Information:
+        return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+Answer DesktopPresenter::messageBox(const Request &request)
+{
+    const bool yesNo = (request.style & 0xF) == MsgStyle::YesNo;
+    QMessageBox box(iconFor(request.style), request.title, displayText(request.text),
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, m_parent);
+    if (request.style & MsgStyle::SetForeground) {
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        box.activateWindow();
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    }
+    return yesNo ? Answer::No : Answer::Cancel;
+}
+
+QString DesktopPresenter::saveFileName(const Request &request)
+{
+    return QFileDialog::getSaveFileName(m_parent, request.title, request.folder, request.text);
+}
+
+QString DesktopPresenter::chooseFolder(const Request &request)
+{
+    return QFileDialog::getExistingDirectory(m_parent, request.title, request.folder);
+}
+
+bool DesktopPresenter::openDocument(const Request &request)
+{
+    const QUrl url = QUrl::fromUserInput(request.text, QDir::currentPath(), QUrl::AssumeLocalFile);
+    return QDesktopServices::openUrl(url);
+}
+
+bool DesktopPresenter::startProgram(const Request &request)
+{
+    return startDetachedProgram(request.text, request.folder, static_cast<ShowState>(request.style));
+}
+
+} // namespace Platform
