@@ -1,0 +1,72 @@
+#include "startup/startup.h"
+
+#include "config/cipher.h"
+#include "database/adoconnection.h"
+#include "platform/commandline.h"
+#include "platform/desktoppresenter.h"
+#include "platform/registry.h"
+#include "startup/global.h"
+#include "startup/registryaccess.h"
+#include "startup/skin.h"
+#include "startup/startuprules.h"
+#include "wizard/frmmdi.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace {
+
+// A stored value that is missing, not text, or does not unscramble leaves the field empty.
+QString unscrambledValue(const QString &valueName)
+{
+    const QString stored = LeseRegistry(valueName).toString();
+    return DecodiereText(stored, global().settings.startupKey).value_or(QString());
+}
+
+void readStoredSqlValues()
+{
+    const QString version = QString::number(kMajorVersion);
+    Registry &registry = *global().registry;
+    registry.setRootKey(Registry::RootKey::CurrentUser);
+    registry.setKeyName(QStringLiteral("KTInst") + version);
+    registry.setKeyPath(QStringLiteral("SOFTWARE\\KTInst") + version);
+    global().storedSqlServer = unscrambledValue(QStringLiteral("SQLAdm_CS"));
+    global().storedSqlLogin = unscrambledValue(QStringLiteral("SQLAdm_CU"));
+
+    // Every later write goes to the product's own key.
+    registry.setKeyName(QStringLiteral("Kontora") + version);
+    registry.setKeyPath(QStringLiteral("SOFTWARE\\Norvell\\Kontora") + version);
+}
+
+} // namespace
+
+int Main(int argc, char **argv)
+{
+    Global &state = global();
+    state.adoConn = std::make_unique<AdoConnection>();
+
+    const QString commandLine = Platform::commandLine(argc, argv);
+    if (!hasShowFormSwitch(commandLine))
+        return 0;
+
+    QApplication app(argc, argv);
+    state.settings = Settings::load(Settings::defaultPath());
+    state.startedFromAdmin = isStartedFromAdministration(commandLine);
+    state.productDir = productDirectoryFor(
+        QDir::toNativeSeparators(QCoreApplication::applicationDirPath()), QDir::separator());
+
+    auto presenter = std::make_unique<Platform::DesktopPresenter>();
+    Platform::DesktopPresenter &desktop = *presenter;
+    Platform::DialogHandler::instance().setPresenter(std::move(presenter));
+
+    state.registry = std::make_unique<Registry>(state.settings.registryStore);
+    readStoredSqlValues();
+
+    loadSkin(state.productDir + QStringLiteral("Office2010.dll"),
+             QStringLiteral("Office2010Blue.ini"));
+
+    auto *form = new frmMDI;
+    desktop.setParentWindow(form);
+    form->show();
+    return app.exec();
+}
