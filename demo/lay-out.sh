@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Lays out a self-contained demo installation: the product folder with the assistant in
+# RizezuduDuzuzer/Client, a generated Konfig tree, the skin, stand-ins for the product's programs,
+# and settings that keep the registry store and the Personal base folder inside the demo folder.
+#
+# usage: lay-out.sh BUILD_DIR DEMO_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+demo=$2
+here=$(cd "$(dirname "$0")" && pwd)
+
+product=$demo/Kontora
+client=$product/RizezuduDuzuzer/Client
+mkdir -p "$client" "$demo/Dokumente"
+
+install -m 755 "$build/app/InstAssist" "$client/InstAssist"
+cat > "$client/InstAssist.ini" <<INI
+[Paths]
+RegistryStore=../../../registry.reg
+PersonalBaseFolder=../../../Dokumente
+INI
+
+install -m 644 "$build/skin/Office2010.dll" "$product/Office2010.dll"
+install -m 644 "$here/../src/startup/skin/Office2010Blue.ini" "$product/Office2010Blue.ini"
+
+for program in Kontora.exe KontoraAdmin.exe; do
+    install -m 755 "$here/standin.sh" "$product/$program"
+done
+
+if [ ! -d "$product/Konfig" ]; then
+    "$build/tools/treegen/treegen" --demo "$product/Konfig"
+fi

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds the assistant, lays out a demo installation under build/release/demo and starts the
+# assistant there with "~zeigeform". Without a display it runs on a virtual one that a VNC viewer
+# can reach on the loopback address.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+tools/install-deps.sh
+
+build=build/release
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DKONTORA_BUILD_TESTS=OFF -DKONTORA_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)"
+
+demo=$root/$build/demo
+demo/lay-out.sh "$build" "$demo"
+assistant=$demo/Kontora/RizezuduDuzuzer/Client/InstAssist
+echo "Demo installation: $demo"
+echo "  registry store:   $demo/registry.reg"
+echo "  Personal folders: $demo/Dokumente"
+echo "  started programs: $demo/Kontora/started.log"
+
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    exec "$assistant" "~zeigeform"
+fi
+
+display=:$((90 + RANDOM % 9))
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+vnc=""
+cleanup() { [ -n "$vnc" ] && kill "$vnc" 2>/dev/null; kill "$xvfb" 2>/dev/null; true; }
+trap cleanup EXIT
+sleep 1
+export DISPLAY=$display
+x11vnc -display "$display" -localhost -rfbport 5900 -nopw -forever -quiet >/dev/null 2>&1 &
+vnc=$!
+"$assistant" "~zeigeform" &
+assistant_pid=$!
+sleep 2
+import -window root "$demo/screenshot.png" 2>/dev/null || true
+echo
+echo "No display here: the assistant runs on the virtual display $display."
+echo "  Watch and use it with a VNC viewer on 127.0.0.1:5900 (loopback only)."
+echo "  A picture of its first page: $demo/screenshot.png"
+echo "  It ends when you close it; Ctrl+C ends it from here."
+wait "$assistant_pid"
