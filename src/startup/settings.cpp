@@ -1,6 +1,5 @@
 #include "startup/settings.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -74,9 +73,4 @@ Settings Settings::load(const QString &path)
     s.registryStore = readFolder(ini, QStringLiteral("Paths/RegistryStore"), base);
     s.makerHost = ini.value(QStringLiteral("Web/MakerHost"), s.makerHost).toString();
     return s;
-}
-
-QString Settings::defaultPath()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/InstAssist.ini");
 }

@@ -18,8 +18,7 @@ struct Settings
     QString registryStore;       // empty: the platform's default store
 
     static Settings defaults();
-    // Reads the file at path; a missing or unreadable file gives the defaults.
+    // Reads the file at path (InstAssist.ini beside the program); a missing or unreadable file
+    // gives the defaults.
     static Settings load(const QString &path);
-    // InstAssist.ini in the program's own folder.
-    static QString defaultPath();
 };

@@ -40,24 +40,12 @@ void readStoredSqlValues()
 
 } // namespace
 
-int Main(int argc, char **argv)
+frmMDI *showAssistant(const QString &commandLine, const QString &programFolder)
 {
     Global &state = global();
-    state.adoConn = std::make_unique<AdoConnection>();
-
-    const QString commandLine = Platform::commandLine(argc, argv);
-    if (!hasShowFormSwitch(commandLine))
-        return 0;
-
-    QApplication app(argc, argv);
-    state.settings = Settings::load(Settings::defaultPath());
+    state.settings = Settings::load(programFolder + QStringLiteral("/InstAssist.ini"));
     state.startedFromAdmin = isStartedFromAdministration(commandLine);
-    state.productDir = productDirectoryFor(
-        QDir::toNativeSeparators(QCoreApplication::applicationDirPath()), QDir::separator());
-
-    auto presenter = std::make_unique<Platform::DesktopPresenter>();
-    Platform::DesktopPresenter &desktop = *presenter;
-    Platform::DialogHandler::instance().setPresenter(std::move(presenter));
+    state.productDir = productDirectoryFor(programFolder, QDir::separator());
 
     state.registry = std::make_unique<Registry>(state.settings.registryStore);
     readStoredSqlValues();
@@ -66,7 +54,24 @@ int Main(int argc, char **argv)
              QStringLiteral("Office2010Blue.ini"));
 
     auto *form = new frmMDI;
-    desktop.setParentWindow(form);
     form->show();
+    return form;
+}
+
+int Main(int argc, char **argv)
+{
+    global().adoConn = std::make_unique<AdoConnection>();
+
+    const QString commandLine = Platform::commandLine(argc, argv);
+    if (!hasShowFormSwitch(commandLine))
+        return 0;
+
+    QApplication app(argc, argv);
+    auto presenter = std::make_unique<Platform::DesktopPresenter>();
+    Platform::DesktopPresenter &desktop = *presenter;
+    Platform::DialogHandler::instance().setPresenter(std::move(presenter));
+
+    desktop.setParentWindow(showAssistant(
+        commandLine, QDir::toNativeSeparators(QCoreApplication::applicationDirPath())));
     return app.exec();
 }

@@ -1,0 +1,155 @@
+#include "startup/settings.h"
+#include "startup/startuprules.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_StartupRules : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void showFormSwitch_data();
+    void showFormSwitch();
+    void startedFromAdministration_data();
+    void startedFromAdministration();
+    void productDirectory_data();
+    void productDirectory();
+    void settingsDefaults();
+    void settingsFromFile();
+};
+
+void tst_StartupRules::showFormSwitch_data()
+{
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<bool>("runs");
+
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("switch") << QStringLiteral("~zeigeform") << true;
+    QTest::newRow("capitals") << QStringLiteral("~ZEIGEFORM") << true;
+    QTest::newRow("mixed case, more letters") << QStringLiteral("~ZeigeFormular") << true;
+    QTest::newRow("switch and admin path")
+        << QStringLiteral("~zeigeform C:\\Kontora\\KontoraAdmin.exe") << true;
+    QTest::newRow("blank in front") << QStringLiteral(" ~zeigeform") << false;
+    QTest::newRow("too short") << QStringLiteral("~zeigefor") << false;
+    QTest::newRow("without tilde") << QStringLiteral("zeigeform") << false;
+    QTest::newRow("other switch") << QStringLiteral("/S") << false;
+    QTest::newRow("very long, no switch") << QString(200000, QLatin1Char('x')) << false;
+    QTest::newRow("very long, switch")
+        << QStringLiteral("~zeigeform") + QString(200000, QChar(0x00e4)) << true;
+}
+
+void tst_StartupRules::showFormSwitch()
+{
+    QFETCH(QString, commandLine);
+    QFETCH(bool, runs);
+    QCOMPARE(hasShowFormSwitch(commandLine), runs);
+}
+
+void tst_StartupRules::startedFromAdministration_data()
+{
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<bool>("fromAdmin");
+
+    QTest::newRow("switch only") << QStringLiteral("~zeigeform") << false;
+    QTest::newRow("full path") << QStringLiteral("~zeigeform C:\\Programme\\Kontora\\KontoraAdmin.exe")
+                               << true;
+    QTest::newRow("any case") << QStringLiteral("~ZEIGEFORM c:\\kontora\\KONTORAADMIN.EXE") << true;
+    QTest::newRow("linux path") << QStringLiteral("~zeigeform /opt/Kontora/KontoraAdmin.exe")
+                                << true;
+    QTest::newRow("name glued to switch") << QStringLiteral("~zeigeformKontoraAdmin.exe") << true;
+    QTest::newRow("main program") << QStringLiteral("~zeigeform C:\\Kontora\\Kontora.exe") << false;
+    QTest::newRow("trailing blank") << QStringLiteral("~zeigeform KontoraAdmin.exe ") << false;
+    QTest::newRow("quoted") << QStringLiteral("~zeigeform \"C:\\Kontora\\KontoraAdmin.exe\"")
+                            << false;
+    QTest::newRow("shorter than the name") << QStringLiteral("Admin.exe") << false;
+}
+
+void tst_StartupRules::startedFromAdministration()
+{
+    QFETCH(QString, commandLine);
+    QFETCH(bool, fromAdmin);
+    QCOMPARE(isStartedFromAdministration(commandLine), fromAdmin);
+}
+
+void tst_StartupRules::productDirectory_data()
+{
+    QTest::addColumn<QString>("programFolder");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("productDir");
+
+    const QChar win = QLatin1Char('\\');
+    const QChar unix = QLatin1Char('/');
+    QTest::newRow("windows install")
+        << QStringLiteral("C:\\Programme\\Kontora\\RizezuduDuzuzer\\Client") << win
+        << QStringLiteral("C:\\Programme\\Kontora\\");
+    QTest::newRow("windows other folder") << QStringLiteral("D:\\Werkzeuge") << win
+                                          << QStringLiteral("D:\\Werkzeuge\\");
+    QTest::newRow("windows letter case differs")
+        << QStringLiteral("C:\\Kontora\\rizezududuzuzer\\client") << win
+        << QStringLiteral("C:\\Kontora\\rizezududuzuzer\\client\\");
+    QTest::newRow("windows network share")
+        << QStringLiteral("\\\\srv\\apps\\Kontora\\RizezuduDuzuzer\\Client") << win
+        << QStringLiteral("\\\\srv\\apps\\Kontora\\");
+    QTest::newRow("every occurrence")
+        << QStringLiteral("C:\\A\\RizezuduDuzuzer\\Client\\B\\RizezuduDuzuzer\\Client") << win
+        << QStringLiteral("C:\\A\\B\\");
+    QTest::newRow("linux install") << QStringLiteral("/opt/Kontora/RizezuduDuzuzer/Client") << unix
+                                   << QStringLiteral("/opt/Kontora/");
+    QTest::newRow("linux blanks and umlauts")
+        << QStringLiteral("/srv/Programme für Büro/Kontora 18/RizezuduDuzuzer/Client") << unix
+        << QStringLiteral("/srv/Programme für Büro/Kontora 18/");
+    QTest::newRow("linux other folder") << QStringLiteral("/usr/local/bin") << unix
+                                        << QStringLiteral("/usr/local/bin/");
+    QTest::newRow("linux client folder alone") << QStringLiteral("/RizezuduDuzuzer/Client") << unix
+                                               << QStringLiteral("/");
+}
+
+void tst_StartupRules::productDirectory()
+{
+    QFETCH(QString, programFolder);
+    QFETCH(QChar, separator);
+    QFETCH(QString, productDir);
+    QCOMPARE(productDirectoryFor(programFolder, separator), productDir);
+}
+
+void tst_StartupRules::settingsDefaults()
+{
+    QTemporaryDir dir;
+    const Settings missing = Settings::load(dir.filePath(QStringLiteral("InstAssist.ini")));
+    const Settings defaults = Settings::defaults();
+    QCOMPARE(missing.jetPassword, QStringLiteral("k7vq2mzt"));
+    QCOMPARE(missing.fileKey, defaults.fileKey);
+    QCOMPARE(missing.startupKey, defaults.startupKey);
+    QVERIFY(!(defaults.fileKey == defaults.startupKey));
+    QVERIFY(missing.personalBaseFolder.isEmpty());
+    QVERIFY(missing.registryStore.isEmpty());
+    QVERIFY(!missing.makerHost.isEmpty());
+}
+
+void tst_StartupRules::settingsFromFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("InstAssist.ini"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Database]\nJetPassword=geheim\nJetDriver=Jet Test\n"
+               "[Cipher]\nFileKey=7, 1,2,3,4,5,6,7,8,9\nStartupKey=1,2,3\n"
+               "[Paths]\nPersonalBaseFolder=../Dokumente\nRegistryStore=/var/tmp/store.reg\n"
+               "[Web]\nMakerHost=example.test\n");
+    file.close();
+
+    const Settings s = Settings::load(path);
+    QCOMPARE(s.jetPassword, QStringLiteral("geheim"));
+    QCOMPARE(s.jetDriver, QStringLiteral("Jet Test"));
+    QCOMPARE(s.sqlServerDriver, Settings::defaults().sqlServerDriver);
+    const CipherKey fileKey{7, {1, 2, 3, 4, 5, 6, 7, 8, 9}};
+    QCOMPARE(s.fileKey, fileKey);
+    QCOMPARE(s.startupKey, Settings::defaults().startupKey); // three values are no key
+    QCOMPARE(s.personalBaseFolder, QDir::cleanPath(dir.path() + QStringLiteral("/../Dokumente")));
+    QCOMPARE(s.registryStore, QStringLiteral("/var/tmp/store.reg"));
+    QCOMPARE(s.makerHost, QStringLiteral("example.test"));
+}
+
+QTEST_GUILESS_MAIN(tst_StartupRules)
+#include "tst_startuprules.moc"
