@@ -1,4 +1,6 @@
-int main()
+#include "startup/startup.h"
+
+int main(int argc, char **argv)
 {
-    return 0;
+    return Main(argc, argv);
 }

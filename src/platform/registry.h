@@ -3,11 +3,12 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 
 // The registry access object: one key below a root key, read and written one value at a time.
-// On Windows it is the real registry; elsewhere a file store keyed by the key path (one file per
-// user, under the XDG config folder unless a store file is given).
+// On Windows it is the real registry. Elsewhere it is one file per user, laid out like a
+// regedit export (see RegistryStore), under the XDG config folder unless a store file is given.
 class Registry
 {
 public:
@@ -21,19 +22,25 @@ public:
     Registry &operator=(const Registry &) = delete;
 
     void setRootKey(RootKey root);
+    // A short name that goes with the key path; it has no effect on where values are kept.
     void setKeyName(const QString &name);
+    QString keyName() const;
     void setKeyPath(const QString &path);
     QString keyPath() const;
 
     // The value's data; the default (an invalid variant when none is given) when the value does
-    // not exist; nothing when the store cannot be read.
+    // not exist; nothing when the store cannot be read. subKey empty: the key path itself.
     std::optional<QVariant> read(const QString &subKey, const QString &valueName,
                                  const QVariant &defaultValue = {}) const;
-    // Writes a text value; false when the store cannot be written.
+    // Writes data as a text value; false when the store cannot be written. The option is part
+    // of the component's interface and changes nothing.
     bool write(const QString &subKey, const QString &valueName, const QVariant &data,
                qint32 option);
 
+    // Where the values are kept when there is no system registry.
+    static QString defaultStoreFile();
+
 private:
     struct Private;
-    Private *d;
+    std::unique_ptr<Private> d;
 };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace Platform {
+
+// The file layer under the module's path helpers. Paths arrive in the module's Windows form;
+// on other systems "\" separates like "/".
+
+// The path as the system's file calls take it: "\" becomes "/" where "\" is no separator.
+QString systemPath(const QString &path);
+
+// The name of the first entry that a directory search for pattern finds among normal files:
+// no directories, nothing hidden (on Windows: nothing with the system attribute either).
+// "*" and "?" in the last component are wildcards. Empty when nothing matches or the search
+// fails.
+QString findFirstNormalFile(const QString &pattern);
+
+// Creates one directory whose parent must exist; false when it was not created (for instance
+// because it exists already).
+bool createDirectory(const QString &path);
+
+} // namespace Platform

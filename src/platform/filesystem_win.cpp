@@ -1,0 +1,49 @@
+#include "platform/filesystem.h"
+
+#include <windows.h>
+
+namespace Platform {
+
+namespace {
+
+const wchar_t *wide(const QString &text)
+{
+    return reinterpret_cast<const wchar_t *>(text.utf16());
+}
+
+} // namespace
+
+QString systemPath(const QString &path)
+{
+    return path;
+}
+
+QString findFirstNormalFile(const QString &pattern)
+{
+    // No "insert a disk" box for an empty drive: the search simply finds nothing.
+    DWORD previousMode = 0;
+    SetThreadErrorMode(SEM_FAILCRITICALERRORS, &previousMode);
+    WIN32_FIND_DATAW entry{};
+    const HANDLE search = FindFirstFileW(wide(pattern), &entry);
+    QString name;
+    if (search != INVALID_HANDLE_VALUE) {
+        constexpr DWORD excluded =
+            FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+        do {
+            if ((entry.dwFileAttributes & excluded) == 0) {
+                name = QString::fromWCharArray(entry.cFileName);
+                break;
+            }
+        } while (FindNextFileW(search, &entry));
+        FindClose(search);
+    }
+    SetThreadErrorMode(previousMode, nullptr);
+    return name;
+}
+
+bool createDirectory(const QString &path)
+{
+    return CreateDirectoryW(wide(path), nullptr) != 0;
+}
+
+} // namespace Platform

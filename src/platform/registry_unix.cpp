@@ -1,0 +1,102 @@
+#include "platform/registry.h"
+
+#include "platform/registrystore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+struct Registry::Private
+{
+    QString storeFile;
+    QString keyName;
+    QString keyPath;
+
+    QString fullKey(const QString &subKey) const
+    {
+        const QString key = QStringLiteral("HKEY_CURRENT_USER\\") + keyPath;
+        return subKey.isEmpty() ? key : key + u'\\' + subKey;
+    }
+
+    // A store that does not exist yet is empty; one that cannot be read or understood is
+    // nothing.
+    std::optional<RegistryStore> load() const
+    {
+        if (!QFileInfo::exists(storeFile))
+            return RegistryStore::parse({});
+        QFile file(storeFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return std::nullopt;
+        return RegistryStore::parse(bytes);
+    }
+
+    // Written beside the store and renamed over it, so the store is never half written.
+    bool save(const RegistryStore &store) const
+    {
+        if (!QDir().mkpath(QFileInfo(storeFile).absolutePath()))
+            return false;
+        QSaveFile file(storeFile);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        const QByteArray bytes = store.toBytes();
+        return file.write(bytes) == bytes.size() && file.commit();
+    }
+};
+
+Registry::Registry(const QString &storeFile)
+    : d(std::make_unique<Private>())
+{
+    d->storeFile = storeFile.isEmpty() ? defaultStoreFile() : storeFile;
+}
+
+Registry::~Registry() = default;
+
+QString Registry::defaultStoreFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Kontora/registry.reg");
+}
+
+void Registry::setRootKey(RootKey) {}
+
+void Registry::setKeyName(const QString &name)
+{
+    d->keyName = name;
+}
+
+QString Registry::keyName() const
+{
+    return d->keyName;
+}
+
+void Registry::setKeyPath(const QString &path)
+{
+    d->keyPath = path;
+}
+
+QString Registry::keyPath() const
+{
+    return d->keyPath;
+}
+
+std::optional<QVariant> Registry::read(const QString &subKey, const QString &valueName,
+                                       const QVariant &defaultValue) const
+{
+    const std::optional<RegistryStore> store = d->load();
+    if (!store)
+        return std::nullopt;
+    return store->value(d->fullKey(subKey), valueName).value_or(defaultValue);
+}
+
+bool Registry::write(const QString &subKey, const QString &valueName, const QVariant &data, qint32)
+{
+    // A store that cannot be understood is left alone rather than replaced.
+    std::optional<RegistryStore> store = d->load();
+    return store && store->setText(d->fullKey(subKey), valueName, data.toString()) &&
+           d->save(*store);
+}

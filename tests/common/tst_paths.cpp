@@ -1,0 +1,250 @@
+#include "common/directories.h"
+#include "common/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &content = "x")
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+}
+
+// Runs a case inside a folder and goes back afterwards, so relative paths land in the fixture.
+class CurrentFolder
+{
+public:
+    explicit CurrentFolder(const QString &folder)
+        : m_previous(QDir::currentPath())
+    {
+        QDir::setCurrent(folder);
+    }
+    ~CurrentFolder() { QDir::setCurrent(m_previous); }
+    CurrentFolder(const CurrentFolder &) = delete;
+    CurrentFolder &operator=(const CurrentFolder &) = delete;
+
+private:
+    QString m_previous;
+};
+
+} // namespace
+
+class TestPaths : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+
+    void dateiExistiert_data();
+    void dateiExistiert();
+    void dateiExistiertRelative();
+
+    void ergaenzeTrenner_data();
+    void ergaenzeTrenner();
+
+    void trenneErstenTeil_data();
+    void trenneErstenTeil();
+
+    void erstelleVerzeichnis_data();
+    void erstelleVerzeichnis();
+    void erstelleVerzeichnisKeepsExisting();
+    void erstelleVerzeichnisTrailingSeparator();
+
+private:
+    // "<tmp>" in a table stands for the fixture folder.
+    QString resolved(const QString &path, const QString &folder) const
+    {
+        return QString(path).replace(u"<tmp>"_s, folder);
+    }
+
+    QTemporaryDir m_files;
+};
+
+void TestPaths::initTestCase()
+{
+    // A product folder in miniature: normal files, a one-character name, a hidden file, a
+    // folder and a name with umlauts and blanks.
+    QVERIFY(m_files.isValid());
+    const QDir root(m_files.path());
+    writeFile(root.filePath(u"Kontora.exe"_s));
+    writeFile(root.filePath(u"a"_s));
+    writeFile(root.filePath(u".versteckt"_s));
+    writeFile(root.filePath(u"Grüße an Jürgen.txt"_s));
+    writeFile(root.filePath(u"[Liste].txt"_s));
+    QVERIFY(root.mkpath(u"Daten/Leer"_s));
+    writeFile(root.filePath(u"Daten/Contact.fdb"_s));
+    writeFile(root.filePath(u"Daten/.KTClient.cfg"_s));
+}
+
+void TestPaths::dateiExistiert_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("expected");
+
+    QTest::newRow("empty path") << QString() << false;
+    QTest::newRow("file") << u"<tmp>/Kontora.exe"_s << true;
+    QTest::newRow("one-character name") << u"<tmp>/a"_s << true;
+    QTest::newRow("umlauts and blanks") << u"<tmp>/Grüße an Jürgen.txt"_s << true;
+    QTest::newRow("hidden file") << u"<tmp>/.versteckt"_s << false;
+    QTest::newRow("directory") << u"<tmp>/Daten"_s << false;
+    QTest::newRow("directory with separator") << u"<tmp>\\Daten\\"_s << false;
+    QTest::newRow("missing file") << u"<tmp>/Fehlt.exe"_s << false;
+    QTest::newRow("missing folder") << u"<tmp>/Fehlt/Contact.fdb"_s << false;
+    QTest::newRow("letter case counts") << u"<tmp>/kontora.exe"_s << false;
+    QTest::newRow("backslashes") << u"<tmp>\\Daten\\Contact.fdb"_s << true;
+    QTest::newRow("mixed separators") << u"<tmp>\\Daten/Contact.fdb"_s << true;
+    QTest::newRow("drive that does not exist") << u"Q:\\Daten\\Contact.fdb"_s << false;
+    QTest::newRow("network path") << u"\\\\server\\share\\Contact.fdb"_s << false;
+    QTest::newRow("star") << u"<tmp>/Kontora.*"_s << true;
+    QTest::newRow("question mark finds one-character name") << u"<tmp>/?"_s << true;
+    QTest::newRow("star in subfolder") << u"<tmp>\\Daten\\*.fdb"_s << true;
+    QTest::newRow("star without match") << u"<tmp>/*.fdb"_s << false;
+    QTest::newRow("question marks") << u"<tmp>/Kontora.e?e"_s << true;
+    QTest::newRow("question mark needs a character") << u"<tmp>/Kontora.exe?"_s << false;
+    QTest::newRow("star matches only hidden") << u"<tmp>/Daten/.*"_s << false;
+    QTest::newRow("star matches only folders") << u"<tmp>/Dat*"_s << false;
+    QTest::newRow("bracket is no wildcard") << u"<tmp>/[Liste].*"_s << true;
+    QTest::newRow("star in folder name") << u"<tmp>/Dat*/Contact.fdb"_s << false;
+}
+
+void TestPaths::dateiExistiert()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, expected);
+    QCOMPARE(DateiExistiert(resolved(path, m_files.path())), expected);
+}
+
+void TestPaths::dateiExistiertRelative()
+{
+    const CurrentFolder inFixture(m_files.path());
+    QVERIFY(DateiExistiert(u"Daten\\Contact.fdb"_s));
+    QVERIFY(DateiExistiert(u"*.exe"_s));
+    QVERIFY(!DateiExistiert(u"Daten"_s));
+}
+
+void TestPaths::ergaenzeTrenner_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("empty") << QString() << u"\\"_s;
+    QTest::newRow("drive folder") << u"C:\\Daten"_s << u"C:\\Daten\\"_s;
+    QTest::newRow("backslash kept") << u"C:\\Daten\\"_s << u"C:\\Daten\\"_s;
+    QTest::newRow("slash kept") << u"//server/share/"_s << u"//server/share/"_s;
+    QTest::newRow("network share") << u"//server/share"_s << u"//server/share/"_s;
+    QTest::newRow("unix folder") << u"/srv/kontora"_s << u"/srv/kontora/"_s;
+    QTest::newRow("relative") << u"Daten"_s << u"Daten\\"_s;
+    QTest::newRow("mixed takes slash") << u"C:\\Daten/A"_s << u"C:\\Daten/A/"_s;
+}
+
+void TestPaths::ergaenzeTrenner()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    QCOMPARE(ErgaenzeTrenner(path), expected);
+}
+
+void TestPaths::trenneErstenTeil_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("rest");
+
+    QTest::newRow("drive") << u"C:\\Daten\\A\\"_s << u"\\"_s << u"C:\\"_s << u"Daten\\A\\"_s;
+    QTest::newRow("last level") << u"A\\"_s << u"\\"_s << u"A\\"_s << QString();
+    QTest::newRow("leading separator")
+        << u"\\\\server\\"_s << u"\\"_s << u"\\"_s << u"\\server\\"_s;
+    QTest::newRow("root level") << u"/srv/"_s << u"/"_s << u"/"_s << u"srv/"_s;
+    QTest::newRow("no separator") << u"Daten"_s << u"\\"_s << u"Daten"_s << QString();
+    QTest::newRow("empty") << QString() << u"\\"_s << QString() << QString();
+    QTest::newRow("empty separator") << u"Daten"_s << QString() << u"Daten"_s << QString();
+}
+
+void TestPaths::trenneErstenTeil()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, separator);
+    QFETCH(QString, part);
+    QFETCH(QString, rest);
+    QCOMPARE(TrenneErstenTeil(text, separator), part);
+    QCOMPARE(text, rest);
+}
+
+void TestPaths::erstelleVerzeichnis_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("created"); // below the fixture; empty: nothing may appear
+    QTest::addColumn<int>("levels");      // -1: depends on where the fixture lives
+
+    QTest::newRow("absolute") << u"<tmp>/Daten/A/B"_s << u"Daten/A/B"_s << -1;
+    QTest::newRow("backslashes") << u"<tmp>\\Daten\\A"_s << u"Daten/A"_s << -1;
+    QTest::newRow("relative") << u"Daten\\A"_s << u"Daten/A"_s << 2;
+    QTest::newRow("relative with slashes") << u"Daten/A/B/"_s << u"Daten/A/B"_s << 3;
+    QTest::newRow("umlauts and blanks") << u"Grüße an/Jürgen"_s << u"Grüße an/Jürgen"_s << 2;
+    QTest::newRow("drive root") << u"C:\\"_s << QString() << 0;
+    QTest::newRow("drive folder") << u"C:\\Daten"_s << QString() << 1;
+    QTest::newRow("below a file") << u"<tmp>/Datei.txt/Sub"_s << QString() << -1;
+}
+
+void TestPaths::erstelleVerzeichnis()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, created);
+    QFETCH(int, levels);
+
+    QTemporaryDir fixture;
+    QVERIFY(fixture.isValid());
+    writeFile(fixture.filePath(u"Datei.txt"_s), "Inhalt");
+    const CurrentFolder inFixture(fixture.path());
+
+    const int result = ErstelleVerzeichnis(resolved(path, fixture.path()));
+    if (levels >= 0)
+        QCOMPARE(result, levels);
+    const QStringList entries =
+        QDir(fixture.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    if (created.isEmpty()) {
+        QCOMPARE(entries, QStringList{u"Datei.txt"_s});
+    } else {
+        QVERIFY(QFileInfo(fixture.filePath(created)).isDir());
+    }
+    QCOMPARE(QFileInfo(fixture.filePath(u"Datei.txt"_s)).size(), 6);
+}
+
+void TestPaths::erstelleVerzeichnisKeepsExisting()
+{
+    QTemporaryDir fixture;
+    QVERIFY(fixture.isValid());
+    const QString target = fixture.filePath(u"Daten/A"_s);
+    QVERIFY(QDir().mkpath(target));
+    writeFile(target + u"/Contact.fdb"_s, "Daten");
+
+    const int first = ErstelleVerzeichnis(target);
+    QCOMPARE(ErstelleVerzeichnis(target), first);
+    QVERIFY(QFileInfo(target).isDir());
+    QFile file(target + u"/Contact.fdb"_s);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), "Daten");
+}
+
+void TestPaths::erstelleVerzeichnisTrailingSeparator()
+{
+    QTemporaryDir fixture;
+    QVERIFY(fixture.isValid());
+    const QString target = fixture.filePath(u"Daten/A"_s);
+    QCOMPARE(ErstelleVerzeichnis(target + u'/'), ErstelleVerzeichnis(target));
+    QCOMPARE(ErstelleVerzeichnis(target + u'\\'), ErstelleVerzeichnis(target));
+    QVERIFY(QFileInfo(target).isDir());
+}
+
+QTEST_GUILESS_MAIN(TestPaths)
+#include "tst_paths.moc"

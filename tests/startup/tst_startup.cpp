@@ -1,0 +1,239 @@
+#include "config/cipher.h"
+#include "platform/registry.h"
+#include "scripteddialogs.h"
+#include "startup/global.h"
+#include "startup/skin.h"
+#include "startup/startup.h"
+#include "wizard/frmmdi.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// A product installation in a temporary folder: the assistant's folder below it, settings that
+// keep the registry store inside, and a registry that may hold the server set-up's values.
+class Installation
+{
+public:
+    explicit Installation(const QString &productName = QStringLiteral("Kontora"))
+        : m_product(m_root.filePath(productName))
+    {
+        QDir().mkpath(clientFolder());
+        QFile ini(clientFolder() + QStringLiteral("/InstAssist.ini"));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write("[Paths]\nRegistryStore=../../../registry.reg\n");
+    }
+
+    QString clientFolder() const { return m_product + QStringLiteral("/RizezuduDuzuzer/Client"); }
+    QString productDir() const { return m_product + QLatin1Char('/'); }
+    QString storeFile() const { return m_root.filePath(QStringLiteral("registry.reg")); }
+
+    bool storeServerValue(const QString &name, const QString &plain) const
+    {
+        Registry registry(storeFile());
+        registry.setKeyPath(QStringLiteral("SOFTWARE\\KTInst18"));
+        const auto scrambled = CodiereText(plain, Settings::defaults().startupKey);
+        return scrambled && registry.write({}, name, *scrambled, 0);
+    }
+
+private:
+    QTemporaryDir m_root;
+    QString m_product;
+};
+
+class tst_Startup : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void startsFromProductFolder_data();
+    void startsFromProductFolder();
+    void storedSqlValues();
+    void storedValueThatDoesNotUnscramble();
+    void unreadableRegistryStore();
+    void skin_data();
+    void skin();
+    void processWithoutSwitchEndsSilently_data();
+    void processWithoutSwitchEndsSilently();
+    void processWithSwitchShowsTheWizard();
+};
+
+void tst_Startup::init()
+{
+    resetGlobal();
+    qApp->setStyleSheet({});
+}
+
+void tst_Startup::cleanup()
+{
+    if (frmMDI *form = frmMDI::instance())
+        form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    resetGlobal();
+}
+
+void tst_Startup::startsFromProductFolder_data()
+{
+    QTest::addColumn<QString>("productName");
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<bool>("fromAdmin");
+
+    QTest::newRow("plain") << QStringLiteral("Kontora") << QStringLiteral("~zeigeform") << false;
+    QTest::newRow("blanks and umlauts") << QStringLiteral("Programme für Büro/Kontora 18")
+                                        << QStringLiteral("~ZEIGEFORM") << false;
+    QTest::newRow("from administration")
+        << QStringLiteral("Kontora") << QStringLiteral("~zeigeform /opt/Kontora/kontoraadmin.EXE")
+        << true;
+}
+
+void tst_Startup::startsFromProductFolder()
+{
+    QFETCH(QString, productName);
+    QFETCH(QString, commandLine);
+    QFETCH(bool, fromAdmin);
+    ScriptedDialogs dialogs;
+    const Installation installation(productName);
+
+    frmMDI *form = showAssistant(commandLine, installation.clientFolder());
+
+    QVERIFY(form && form->isVisible());
+    QCOMPARE(form->windowTitle(), QStringLiteral("Kontora :: Einrichtungsassistent"));
+    QCOMPARE(global().productDir, installation.productDir());
+    QCOMPARE(global().startedFromAdmin, fromAdmin);
+    QVERIFY(global().storedSqlServer.isEmpty());
+    QVERIFY(global().storedSqlLogin.isEmpty());
+    QVERIFY(global().registry);
+    QCOMPARE(global().registry->keyPath(), QStringLiteral("SOFTWARE\\Norvell\\Kontora18"));
+    QVERIFY(dialogs.requests().isEmpty());
+}
+
+void tst_Startup::storedSqlValues()
+{
+    ScriptedDialogs dialogs;
+    const Installation installation;
+    QVERIFY(installation.storeServerValue(QStringLiteral("SQLAdm_CS"),
+                                          QStringLiteral("MyServer\\SQLExpress")));
+    QVERIFY(installation.storeServerValue(QStringLiteral("SQLAdm_CU"), QStringLiteral("sa")));
+
+    showAssistant(QStringLiteral("~zeigeform"), installation.clientFolder());
+
+    QCOMPARE(global().storedSqlServer, QStringLiteral("MyServer\\SQLExpress"));
+    QCOMPARE(global().storedSqlLogin, QStringLiteral("sa"));
+    QVERIFY(dialogs.requests().isEmpty());
+}
+
+void tst_Startup::storedValueThatDoesNotUnscramble()
+{
+    ScriptedDialogs dialogs;
+    const Installation installation;
+    Registry registry(installation.storeFile());
+    registry.setKeyPath(QStringLiteral("SOFTWARE\\KTInst18"));
+    QVERIFY(registry.write({}, QStringLiteral("SQLAdm_CS"), QString(40000, QLatin1Char('x')), 0));
+    QVERIFY(installation.storeServerValue(QStringLiteral("SQLAdm_CU"), QStringLiteral("admin")));
+
+    showAssistant(QStringLiteral("~zeigeform"), installation.clientFolder());
+
+    QVERIFY(global().storedSqlServer.isEmpty());
+    QCOMPARE(global().storedSqlLogin, QStringLiteral("admin"));
+    QVERIFY(dialogs.requests().isEmpty());
+}
+
+void tst_Startup::unreadableRegistryStore()
+{
+    ScriptedDialogs dialogs;
+    const Installation installation;
+    // A folder where the store file should be cannot be read as a store.
+    QVERIFY(QDir().mkpath(installation.storeFile()));
+
+    frmMDI *form = showAssistant(QStringLiteral("~zeigeform"), installation.clientFolder());
+
+    QVERIFY(form && form->isVisible());
+    QVERIFY(global().storedSqlServer.isEmpty());
+    QCOMPARE(dialogs.requests().size(), 2);
+    for (const Platform::Request &request : dialogs.requests()) {
+        QCOMPARE(request.text, QStringLiteral("Zugriffsfehler auf Registry"));
+        QCOMPARE(request.title, QStringLiteral("Key-Zugriffsfehler 2"));
+        QCOMPARE(request.style, Platform::MsgStyle::Critical);
+    }
+}
+
+void tst_Startup::skin_data()
+{
+    QTest::addColumn<QByteArray>("bundle"); // empty: the built bundle
+    QTest::addColumn<bool>("loaded");
+
+    QTest::newRow("built bundle") << QByteArray() << true;
+    QTest::newRow("garbage") << QByteArray("MZ\x90\0garbage", 11) << false;
+    QTest::newRow("text file") << QByteArray("[Colors]\n") << false;
+}
+
+void tst_Startup::skin()
+{
+    QFETCH(QByteArray, bundle);
+    QFETCH(bool, loaded);
+    QTemporaryDir dir;
+    const QString skinFile = dir.filePath(QStringLiteral("Office2010.dll"));
+    if (bundle.isEmpty()) {
+        QVERIFY(QFile::copy(QStringLiteral(KONTORA_SKIN_FILE), skinFile));
+    } else {
+        QFile file(skinFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bundle);
+    }
+
+    QCOMPARE(loadSkin(skinFile, QStringLiteral("Office2010Blue.ini")), loaded);
+    QCOMPARE(qApp->styleSheet().isEmpty(), !loaded);
+    if (loaded)
+        QVERIFY(!qApp->styleSheet().contains(QLatin1Char('@')));
+    QVERIFY(!loadSkin(dir.filePath(QStringLiteral("missing.dll")),
+                      QStringLiteral("Office2010Blue.ini")));
+}
+
+void tst_Startup::processWithoutSwitchEndsSilently_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("no command line") << QStringList();
+    QTest::newRow("other switch") << QStringList{QStringLiteral("/zeigeform")};
+    QTest::newRow("long command line") << QStringList{QString(100000, QLatin1Char('a'))};
+    QTest::newRow("switch second") << QStringList{QStringLiteral("x"), QStringLiteral("~zeigeform")};
+}
+
+void tst_Startup::processWithoutSwitchEndsSilently()
+{
+    QFETCH(QStringList, arguments);
+    QProcess process;
+    process.start(QStringLiteral(INSTASSIST_PROGRAM), arguments);
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(process.readAllStandardOutput().isEmpty());
+    QVERIFY(process.readAllStandardError().isEmpty());
+}
+
+void tst_Startup::processWithSwitchShowsTheWizard()
+{
+    const Installation installation(QStringLiteral("Kontora Büro"));
+    const QString program = installation.clientFolder() + QStringLiteral("/InstAssist");
+    QVERIFY(QFile::copy(QStringLiteral(INSTASSIST_PROGRAM), program));
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
+
+    QProcess process;
+    process.start(program, {QStringLiteral("~zeigeform")});
+    QVERIFY(process.waitForStarted());
+    // The wizard stays open until someone closes it.
+    QVERIFY(!process.waitForFinished(2000));
+    QCOMPARE(process.state(), QProcess::Running);
+    process.terminate();
+    QVERIFY(process.waitForFinished(10000));
+}
+
+QTEST_MAIN(tst_Startup)
+#include "tst_startup.moc"
