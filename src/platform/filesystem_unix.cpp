@@ -80,7 +80,12 @@ QString findFirstNormalFile(const QString &pattern)
 
 bool createDirectory(const QString &path)
 {
-    return ::mkdir(QFile::encodeName(systemPath(path)).constData(), 0777) == 0;
+    // A network path (two separators, server, share) has no meaning here; Linux would read it
+    // as a path below the root folder, so none of its levels is created.
+    const QString systemForm = systemPath(path);
+    if (systemForm.startsWith(QLatin1String("//")) && !systemForm.startsWith(QLatin1String("///")))
+        return false;
+    return ::mkdir(QFile::encodeName(systemForm).constData(), 0777) == 0;
 }
 
 } // namespace Platform

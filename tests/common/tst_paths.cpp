@@ -57,6 +57,7 @@ private Q_SLOTS:
     void erstelleVerzeichnis_data();
     void erstelleVerzeichnis();
     void erstelleVerzeichnisKeepsExisting();
+    void erstelleVerzeichnisNetworkPath();
     void erstelleVerzeichnisTrailingSeparator();
 
 private:
@@ -218,6 +219,15 @@ void TestPaths::erstelleVerzeichnis()
         QVERIFY(QFileInfo(fixture.filePath(created)).isDir());
     }
     QCOMPARE(QFileInfo(fixture.filePath(u"Datei.txt"_s)).size(), 6);
+}
+
+void TestPaths::erstelleVerzeichnisNetworkPath()
+{
+    // Server and share cannot be created; on Linux they must not turn into folders below "/".
+    const QString server = u"kontora-test-server-%1"_s.arg(QCoreApplication::applicationPid());
+    ErstelleVerzeichnis(u"\\\\"_s + server + u"\\Freigabe\\Daten"_s);
+    ErstelleVerzeichnis(u"//"_s + server + u"/Freigabe/Daten"_s);
+    QVERIFY(!QFileInfo::exists(u"/"_s + server));
 }
 
 void TestPaths::erstelleVerzeichnisKeepsExisting()
