@@ -28,5 +28,5 @@ for program in Kontora.exe KontoraAdmin.exe; do
 done
 
 if [ ! -d "$product/Konfig" ]; then
-    "$build/tools/treegen/treegen" --demo "$product/Konfig"
+    "$build/tools/treegen/treegen" "$product/Konfig" >/dev/null
 fi

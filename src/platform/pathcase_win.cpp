@@ -1,0 +1,10 @@
+#include "platform/pathcase.h"
+
+namespace Platform {
+
+QString foldPathCase(const QString &path)
+{
+    return path.toUpper();
+}
+
+} // namespace Platform

@@ -1,0 +1,81 @@
+#include "setup/basedatacopy.h"
+
+#include "common/paths.h"
+#include "platform/filesystem.h"
+#include "setup/benenneum.h"
+#include "setup/copyprogress.h"
+#include "setup/kopiereverzeichnis.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr quint8 professionalEdition = 3;
+
+// A file below the data directory, written with the directory's own separator.
+QString inDataDir(const QString &dataDir, const QString &folder, const QString &file)
+{
+    return dataDir + folder + dataDir.back() + file;
+}
+
+void placeTemplates(const QString &dataDir, quint8 edition)
+{
+    const QString daten = QStringLiteral("Daten");
+    const QString newCont = inDataDir(dataDir, daten, QStringLiteral("NewCont.fdb"));
+    const QString newLog = inDataDir(dataDir, daten, QStringLiteral("NewLog.fdb"));
+    const QString contact = inDataDir(dataDir, daten, QStringLiteral("Contact.fdb"));
+    // The templates are empty databases: an existing contact database keeps its data, and the
+    // Professional edition keeps its contacts on the SQL Server.
+    if (DateiExistiert(contact) || edition == professionalEdition) {
+        QFile::remove(Platform::systemPath(newCont));
+        QFile::remove(Platform::systemPath(newLog));
+        return;
+    }
+    BenenneUm(newCont, contact);
+    BenenneUm(newLog, inDataDir(dataDir, daten, QStringLiteral("KTLog.fdb")));
+}
+
+} // namespace
+
+BaseDataResult copyBaseData(const QString &productDir, QString &dataDir, quint8 edition,
+                            CopyProgress &progress)
+{
+    const QString konfig = productDir + QStringLiteral("Konfig");
+    const QString allFiles = QStringLiteral("*");
+
+    qint32 count = 0;
+    QString source = konfig;
+    if (!KopiereVerzeichnis(progress, true, count, source, dataDir, true, allFiles))
+        return BaseDataResult::NoSource;
+    progress.setMaximum(count);
+
+    count = 0;
+    source = konfig;
+    if (!KopiereVerzeichnis(progress, false, count, source, dataDir, true, allFiles))
+        return BaseDataResult::NoRights;
+    if (progress.maximum() != count)
+        return BaseDataResult::Incomplete;
+
+    placeTemplates(dataDir, edition);
+    return BaseDataResult::Ok;
+}
+
+QString baseDataFailureText(BaseDataResult result)
+{
+    switch (result) {
+    case BaseDataResult::Ok:
+        break;
+    case BaseDataResult::NoSource:
+        return QStringLiteral("Es existieren keine Daten oder Ihnen fehlen die Zugriffsrechte.");
+    case BaseDataResult::NoRights:
+        return QStringLiteral("Ihnen fehlen Zugriffsrechte zur Erstellung der Datenstruktur.");
+    case BaseDataResult::Incomplete:
+        return QStringLiteral("Beim Kopiervorgang sind Fehler aufgetreten.");
+    }
+    return {};
+}
+
+QString baseDataFailurePanelText()
+{
+    return QStringLiteral("Ein Fehler ist aufgetreten!");
+}

@@ -1,0 +1,86 @@
+#include "setup/kopiereverzeichnis.h"
+
+#include "common/paths.h"
+#include "platform/directorylisting.h"
+#include "platform/filecopy.h"
+#include "platform/filesystem.h"
+#include "platform/pathcase.h"
+#include "setup/copyprogress.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace {
+
+void normalise(QString &path)
+{
+    path = Platform::foldPathCase(ErgaenzeTrenner(path));
+}
+
+// The target of a level must be a directory; a missing one is made, one level deep.
+bool makeTargetDirectory(const QString &path)
+{
+    return QFileInfo(Platform::systemPath(path)).isDir() || Platform::createDirectory(path);
+}
+
+// An existing target file is never overwritten and counts as done. The copy itself refuses an
+// existing target, so the test for one is needed only when it did not copy.
+bool copyIfMissing(const QString &source, const QString &target)
+{
+    return Platform::copyFile(source, target) || QFileInfo(Platform::systemPath(target)).isFile();
+}
+
+} // namespace
+
+bool KopiereVerzeichnis(CopyProgress &progress, bool countOnly, qint32 &count, QString &source,
+                        QString &target, bool recurse, const QString &pattern)
+{
+    normalise(source);
+    normalise(target);
+    if (!countOnly && !makeTargetDirectory(target))
+        return false;
+    const auto entries = Platform::listDirectory(source);
+    if (!entries)
+        return false;
+
+    QStringList subdirectories;
+    for (const Platform::DirectoryEntry &entry : *entries) {
+        if (!entry.isDirectory)
+            continue;
+        subdirectories.append(entry.name);
+        ++count;
+        if (!countOnly)
+            progress.step(count);
+    }
+
+    const bool allFiles = pattern == u'*';
+    const QRegularExpression filePattern(
+        allFiles ? QString() : QRegularExpression::wildcardToRegularExpression(pattern),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const Platform::DirectoryEntry &entry : *entries) {
+        if (entry.isDirectory || !(allFiles || filePattern.match(entry.name).hasMatch()))
+            continue;
+        ++count;
+        if (countOnly)
+            continue;
+        progress.step(count);
+        if (!copyIfMissing(source + entry.name, target + entry.name))
+            --count;
+    }
+
+    if (!recurse)
+        return true;
+    for (const QString &name : std::as_const(subdirectories)) {
+        QString subSource = source + name;
+        QString subTarget = target + name;
+        if (KopiereVerzeichnis(progress, countOnly, count, subSource, subTarget, recurse, pattern))
+            continue;
+        if (countOnly)
+            return false;
+        // Like a file that was not copied, a directory that was not made does not count, so even
+        // an empty one shows in the comparison of the counts.
+        --count;
+    }
+    return true;
+}

@@ -1,0 +1,603 @@
+#include "setup/basedatacopy.h"
+#include "setup/copyprogress.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+// Stands in for the progress page: keeps what the page would have shown.
+class RecordingProgress : public CopyProgress
+{
+public:
+    void setMaximum(qint32 maximum) override { m_maximum = maximum; }
+    qint32 maximum() const override { return m_maximum; }
+    void step(qint32 count) override
+    {
+        steps.append(count);
+        captions.append(stepCaption(count, m_maximum));
+    }
+
+    QList<qint32> steps;
+    QStringList captions;
+
+private:
+    qint32 m_maximum = -1;
+};
+
+// A product folder with its Konfig tree and a data directory beside it, in a temporary folder.
+class Fixture
+{
+public:
+    Fixture()
+        : productDir(m_root.path() + QStringLiteral("/Programm/"))
+        , konfig(productDir + QStringLiteral("Konfig/"))
+        , dataDir(m_root.path() + QStringLiteral("/Kontora18"))
+    {
+        QDir().mkpath(konfig);
+    }
+
+    QString path(const QString &relative) const { return m_root.path() + u'/' + relative; }
+
+    void dir(const QString &underKonfig) const { QDir().mkpath(konfig + underKonfig); }
+    void file(const QString &underKonfig, const QByteArray &content) const
+    {
+        write(konfig + underKonfig, content);
+    }
+    void dataFile(const QString &underData, const QByteArray &content) const
+    {
+        write(dataDir + u'/' + underData, content);
+    }
+    QByteArray dataContent(const QString &underData) const
+    {
+        QFile file(dataDir + u'/' + underData);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    bool dataExists(const QString &underData) const
+    {
+        return QFileInfo::exists(dataDir + u'/' + underData);
+    }
+
+    BaseDataResult run(quint8 edition = 0)
+    {
+        return copyBaseData(productDir, dataDir, edition, progress);
+    }
+
+    static void write(const QString &path, const QByteArray &content)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+    }
+
+private:
+    QTemporaryDir m_root;
+
+public:
+    const QString productDir;
+    const QString konfig;
+    QString dataDir;
+    RecordingProgress progress;
+};
+
+// Every entry below root by relative path: directories as "<dir>", files with their content.
+QMap<QString, QByteArray> snapshot(const QString &root, bool withHidden)
+{
+    QDir::Filters filters = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System;
+    if (withHidden)
+        filters |= QDir::Hidden;
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(root, filters);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        const QString relative = QDir(root).relativeFilePath(info.filePath());
+        if (info.isSymLink() && info.isDir())
+            continue;
+        if (info.isDir()) {
+            entries.insert(relative + u'/', QByteArrayLiteral("<dir>"));
+            const auto below = snapshot(info.filePath(), withHidden);
+            for (auto entry = below.cbegin(); entry != below.cend(); ++entry)
+                entries.insert(relative + u'/' + entry.key(), entry.value());
+            continue;
+        }
+        QFile file(info.filePath());
+        entries.insert(relative, file.open(QIODevice::ReadOnly) ? file.readAll() : "<unreadable>");
+    }
+    return entries;
+}
+
+QByteArray pattern(qsizetype size, char first)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char(first + i * 7 + i / 251);
+    return bytes;
+}
+
+QList<qint32> oneTo(qint32 last)
+{
+    QList<qint32> numbers;
+    for (qint32 n = 1; n <= last; ++n)
+        numbers.append(n);
+    return numbers;
+}
+
+// Root reads and writes past permission bits through two capabilities. Taking them out of the
+// effective set (they stay permitted, so they come back afterwards) lets the permission cases
+// run as root too, the way CI runs them.
+class WithoutOverrideRights
+{
+public:
+    WithoutOverrideRights()
+    {
+        if (::syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_active = ::syscall(SYS_capset, &m_header, reduced) == 0;
+    }
+    ~WithoutOverrideRights()
+    {
+        if (m_active)
+            ::syscall(SYS_capset, &m_header, m_saved);
+    }
+    WithoutOverrideRights(const WithoutOverrideRights &) = delete;
+    WithoutOverrideRights &operator=(const WithoutOverrideRights &) = delete;
+
+    bool isActive() const { return m_active || ::geteuid() != 0; }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_active = false;
+};
+
+// A file-size limit on this process: writes past it fail with EFBIG, as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_saved.rlim_max};
+        m_active = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+    bool isActive() const { return m_active; }
+
+private:
+    rlimit m_saved{};
+    void (*m_savedHandler)(int) = nullptr;
+    bool m_active = false;
+};
+
+enum class Scenario {
+    EmptyKonfig,
+    MissingKonfig,
+    KonfigIsAFile,
+    DataDirBelowAFile,
+    DanglingLink,
+    Fifo,
+    TargetSubdirectoryIsAFile,
+    TargetEmptySubdirectoryIsAFile,
+    TargetFileIsADirectory,
+    UnreadableKonfig,
+    UnreadableSubdirectory,
+    UnreadableFile,
+    DataDirNotCreatable,
+    DataDirNotWritable,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Scenario)
+Q_DECLARE_METATYPE(BaseDataResult)
+
+namespace QTest {
+template<> char *toString(const BaseDataResult &result)
+{
+    switch (result) {
+    case BaseDataResult::Ok:
+        return qstrdup("Ok");
+    case BaseDataResult::NoSource:
+        return qstrdup("NoSource");
+    case BaseDataResult::NoRights:
+        return qstrdup("NoRights");
+    case BaseDataResult::Incomplete:
+        return qstrdup("Incomplete");
+    }
+    return qstrdup("?");
+}
+} // namespace QTest
+
+class TestBaseDataCopy : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void countsSubdirectoriesAndFilesAsSteps();
+    void copiesTheVisibleTreeByteForByte();
+    void keepsFileTimesAndPermissions();
+    void leavesExistingTargetFilesUntouched();
+    void templates_data();
+    void templates();
+    void completesDataDirPathWithoutFoldingCase_data();
+    void completesDataDirPathWithoutFoldingCase();
+    void doesNotFollowALinkBackUpTheTree();
+    void copiesMoreThanAHundredSubdirectories();
+    void outcomes_data();
+    void outcomes();
+    void reportsATargetThatRunsOutOfSpace();
+};
+
+void TestBaseDataCopy::countsSubdirectoriesAndFilesAsSteps()
+{
+    Fixture fx;
+    fx.file(QStringLiteral("A/a1.ini"), "a1");
+    fx.file(QStringLiteral("A/a2.ini"), "a2");
+    fx.file(QStringLiteral("A/a3.ini"), "a3");
+    fx.file(QStringLiteral("B/b1.ini"), "b1");
+    fx.file(QStringLiteral("B/b2.ini"), "b2");
+    fx.file(QStringLiteral("B/b3.ini"), "b3");
+    for (const char *name : {"t1.dat", "t2.dat", "t3.dat", "t4.dat"})
+        fx.file(QString::fromLatin1(name), name);
+
+    QCOMPARE(fx.run(), BaseDataResult::Ok);
+    // Nothing is shown while counting: the steps are those of the copy pass alone.
+    QCOMPARE(fx.progress.maximum(), 12);
+    QCOMPARE(fx.progress.steps, oneTo(12));
+    QCOMPARE(fx.progress.captions.first(), QStringLiteral("Schritt 1 von 12"));
+    QCOMPARE(fx.progress.captions.last(), QStringLiteral("Schritt 12 von 12"));
+    QCOMPARE(stepCaption(3, 120), QStringLiteral("Schritt 3 von 120"));
+}
+
+void TestBaseDataCopy::copiesTheVisibleTreeByteForByte()
+{
+    Fixture fx;
+    fx.file(QStringLiteral("res/Lay!Ticket!!Fields.fcd"), "fields");
+    fx.file(QStringLiteral("Daten/User/0/Notes/000/Note.ini"), "[Note]\r\n");
+    fx.file(QStringLiteral("Vorlagen/Übersicht der Geschäftsbriefe.rtf"), "{\\rtf1 Grüße}");
+    fx.file(QStringLiteral("Straßen und Plätze/Größe ändern.txt"), pattern(70000, 'x'));
+    fx.file(QStringLiteral("Berichte/Leer.dat"), QByteArray());
+    fx.file(QStringLiteral("Berichte/Groß.bin"), pattern(3 * 1024 * 1024 + 17, 'g'));
+    fx.dir(QStringLiteral("Berichte/Ohne Inhalt"));
+    fx.file(QStringLiteral(".versteckt.ini"), "hidden");
+    fx.file(QStringLiteral(".Versteckt/innen.ini"), "hidden below");
+    fx.file(QStringLiteral("res/.cache"), "hidden");
+    const QString workingDir = QDir::currentPath();
+
+    QCOMPARE(fx.run(), BaseDataResult::Ok);
+    const auto visibleSource = snapshot(fx.konfig, false);
+    QCOMPARE(snapshot(fx.dataDir, true), visibleSource);
+    QCOMPARE(fx.progress.maximum(), qint32(visibleSource.size()));
+    QCOMPARE(QDir::currentPath(), workingDir);
+}
+
+void TestBaseDataCopy::keepsFileTimesAndPermissions()
+{
+    Fixture fx;
+    const QString name = QStringLiteral("Daten/Alt.ini");
+    fx.file(name, "alt");
+    const QDateTime modified(QDate(2011, 3, 4), QTime(5, 6, 7), Qt::UTC);
+    const QDateTime accessed(QDate(2012, 8, 9), QTime(10, 11, 12), Qt::UTC);
+    {
+        QFile source(fx.konfig + name);
+        QVERIFY(source.open(QIODevice::ReadWrite));
+        QVERIFY(source.setFileTime(modified, QFileDevice::FileModificationTime));
+        QVERIFY(source.setFileTime(accessed, QFileDevice::FileAccessTime));
+    }
+    QVERIFY(
+        QFile::setPermissions(fx.konfig + name, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+
+    QCOMPARE(fx.run(), BaseDataResult::Ok);
+    const QFileInfo copy(fx.dataDir + name);
+    QCOMPARE(copy.lastModified().toUTC(), modified);
+    QCOMPARE(copy.lastRead().toUTC(), accessed);
+    QCOMPARE(copy.permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+}
+
+void TestBaseDataCopy::leavesExistingTargetFilesUntouched()
+{
+    Fixture fx;
+    fx.file(QStringLiteral("Daten/Notiz.ini"), "aus der Grundausstattung");
+    fx.file(QStringLiteral("Daten/Neu.ini"), "neu");
+    fx.dataFile(QStringLiteral("Daten/Notiz.ini"), "vom Anwender geändert");
+
+    QCOMPARE(fx.run(), BaseDataResult::Ok);
+    QCOMPARE(fx.progress.steps, oneTo(3));
+    QCOMPARE(fx.dataContent(QStringLiteral("Daten/Notiz.ini")),
+             QByteArray("vom Anwender geändert"));
+    QCOMPARE(fx.dataContent(QStringLiteral("Daten/Neu.ini")), QByteArray("neu"));
+}
+
+void TestBaseDataCopy::templates_data()
+{
+    QTest::addColumn<quint8>("edition");
+    QTest::addColumn<QByteArray>("contactInKonfig");
+    QTest::addColumn<QByteArray>("contactInData");
+    QTest::addColumn<QByteArray>("logInData");
+    QTest::addColumn<QByteArray>("expectedContact");
+    QTest::addColumn<QByteArray>("expectedLog");
+    QTest::addColumn<bool>("templatesLeft");
+
+    const QByteArray none;
+    const QByteArray missing("<missing>");
+    QTest::newRow("personal, new") << quint8(0) << none << none << none
+                                   << QByteArray("new contacts") << QByteArray("new log") << false;
+    QTest::newRow("small business, new")
+        << quint8(2) << none << none << none << QByteArray("new contacts") << QByteArray("new log")
+        << false;
+    QTest::newRow("professional") << quint8(3) << none << none << none << missing << missing
+                                  << false;
+    QTest::newRow("contact database there") << quint8(2) << none << QByteArray("contacts") << none
+                                            << QByteArray("contacts") << missing << false;
+    QTest::newRow("contact database brought along")
+        << quint8(0) << QByteArray("shipped") << none << none << QByteArray("shipped") << missing
+        << false;
+    // The rename never replaces: a log database of an earlier set-up stays, and so does its
+    // template.
+    QTest::newRow("log database there")
+        << quint8(0) << none << none << QByteArray("old log") << QByteArray("new contacts")
+        << QByteArray("old log") << true;
+}
+
+void TestBaseDataCopy::templates()
+{
+    QFETCH(quint8, edition);
+    QFETCH(QByteArray, contactInKonfig);
+    QFETCH(QByteArray, contactInData);
+    QFETCH(QByteArray, logInData);
+    QFETCH(QByteArray, expectedContact);
+    QFETCH(QByteArray, expectedLog);
+    QFETCH(bool, templatesLeft);
+
+    Fixture fx;
+    fx.file(QStringLiteral("Daten/NewCont.fdb"), "new contacts");
+    fx.file(QStringLiteral("Daten/NewLog.fdb"), "new log");
+    if (!contactInKonfig.isEmpty())
+        fx.file(QStringLiteral("Daten/Contact.fdb"), contactInKonfig);
+    if (!contactInData.isEmpty())
+        fx.dataFile(QStringLiteral("Daten/Contact.fdb"), contactInData);
+    if (!logInData.isEmpty())
+        fx.dataFile(QStringLiteral("Daten/KTLog.fdb"), logInData);
+
+    QCOMPARE(fx.run(edition), BaseDataResult::Ok);
+    QCOMPARE(fx.dataContent(QStringLiteral("Daten/Contact.fdb")), expectedContact);
+    QCOMPARE(fx.dataContent(QStringLiteral("Daten/KTLog.fdb")), expectedLog);
+    QCOMPARE(fx.dataExists(QStringLiteral("Daten/NewCont.fdb")), false);
+    QCOMPARE(fx.dataExists(QStringLiteral("Daten/NewLog.fdb")), templatesLeft);
+}
+
+void TestBaseDataCopy::completesDataDirPathWithoutFoldingCase_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("without separator") << QString();
+    QTest::newRow("with separator") << QStringLiteral("/");
+}
+
+void TestBaseDataCopy::completesDataDirPathWithoutFoldingCase()
+{
+    QFETCH(QString, suffix);
+    Fixture fx;
+    fx.file(QStringLiteral("Daten/Note.ini"), "note");
+    const QString given = fx.path(QStringLiteral("Kontora18 Übung")) + suffix;
+    fx.dataDir = given;
+
+    QCOMPARE(fx.run(), BaseDataResult::Ok);
+    // Upper case would name another folder on a file system that tells case apart.
+    QCOMPARE(fx.dataDir, fx.path(QStringLiteral("Kontora18 Übung/")));
+    QCOMPARE(fx.dataContent(QStringLiteral("Daten/Note.ini")), QByteArray("note"));
+}
+
+void TestBaseDataCopy::doesNotFollowALinkBackUpTheTree()
+{
+    Fixture fx;
+    fx.file(QStringLiteral("Daten/Ziel.ini"), "target");
+    QVERIFY(QFile::link(QStringLiteral("../.."), fx.konfig + QStringLiteral("Daten/Schleife")));
+    QVERIFY(
+        QFile::link(fx.path(QStringLiteral("Programm")), fx.konfig + QStringLiteral("Programm")));
+    // A link to a file brings the file's content along.
+    QVERIFY(
+        QFile::link(QStringLiteral("Ziel.ini"), fx.konfig + QStringLiteral("Daten/Verweis.ini")));
+
+    QCOMPARE(fx.run(), BaseDataResult::Ok);
+    QCOMPARE(fx.progress.steps, oneTo(3));
+    QVERIFY(!fx.dataExists(QStringLiteral("Daten/Schleife")));
+    QVERIFY(!fx.dataExists(QStringLiteral("Programm")));
+    const QFileInfo copied(fx.dataDir + QStringLiteral("Daten/Verweis.ini"));
+    QVERIFY(!copied.isSymLink());
+    QCOMPARE(fx.dataContent(QStringLiteral("Daten/Verweis.ini")), QByteArray("target"));
+}
+
+void TestBaseDataCopy::copiesMoreThanAHundredSubdirectories()
+{
+    Fixture fx;
+    for (int i = 0; i < 150; ++i)
+        fx.file(QStringLiteral("Vorlagen/Ordner %1/Datei.ini").arg(i), QByteArray::number(i));
+
+    QCOMPARE(fx.run(), BaseDataResult::Ok);
+    QCOMPARE(fx.progress.steps, oneTo(1 + 150 + 150));
+    QCOMPARE(snapshot(fx.dataDir, true), snapshot(fx.konfig, true));
+}
+
+void TestBaseDataCopy::outcomes_data()
+{
+    QTest::addColumn<Scenario>("scenario");
+    QTest::addColumn<BaseDataResult>("result");
+    QTest::addColumn<QString>("message");
+
+    const QString noSource = QStringLiteral("Es existieren keine Daten oder Ihnen fehlen die "
+                                            "Zugriffsrechte.");
+    const QString noRights = QStringLiteral("Ihnen fehlen Zugriffsrechte zur Erstellung der "
+                                            "Datenstruktur.");
+    const QString incomplete = QStringLiteral("Beim Kopiervorgang sind Fehler aufgetreten.");
+    using R = BaseDataResult;
+    QTest::newRow("empty Konfig") << Scenario::EmptyKonfig << R::Ok << QString();
+    QTest::newRow("missing Konfig") << Scenario::MissingKonfig << R::NoSource << noSource;
+    QTest::newRow("Konfig is a file") << Scenario::KonfigIsAFile << R::NoSource << noSource;
+    QTest::newRow("data dir below a file")
+        << Scenario::DataDirBelowAFile << R::NoRights << noRights;
+    QTest::newRow("dangling link") << Scenario::DanglingLink << R::Incomplete << incomplete;
+    QTest::newRow("pipe") << Scenario::Fifo << R::Incomplete << incomplete;
+    QTest::newRow("target subdirectory is a file")
+        << Scenario::TargetSubdirectoryIsAFile << R::Incomplete << incomplete;
+    QTest::newRow("empty target subdirectory is a file")
+        << Scenario::TargetEmptySubdirectoryIsAFile << R::Incomplete << incomplete;
+    QTest::newRow("target file is a directory")
+        << Scenario::TargetFileIsADirectory << R::Incomplete << incomplete;
+    QTest::newRow("unreadable Konfig") << Scenario::UnreadableKonfig << R::NoSource << noSource;
+    QTest::newRow("unreadable subdirectory")
+        << Scenario::UnreadableSubdirectory << R::NoSource << noSource;
+    QTest::newRow("unreadable file") << Scenario::UnreadableFile << R::Incomplete << incomplete;
+    QTest::newRow("data dir not creatable")
+        << Scenario::DataDirNotCreatable << R::NoRights << noRights;
+    QTest::newRow("data dir not writable")
+        << Scenario::DataDirNotWritable << R::Incomplete << incomplete;
+}
+
+void TestBaseDataCopy::outcomes()
+{
+    QFETCH(Scenario, scenario);
+    QFETCH(BaseDataResult, result);
+    QFETCH(QString, message);
+
+    Fixture fx;
+    const bool hasContent = scenario != Scenario::EmptyKonfig &&
+                            scenario != Scenario::MissingKonfig &&
+                            scenario != Scenario::KonfigIsAFile;
+    if (hasContent) {
+        fx.file(QStringLiteral("Daten/NewCont.fdb"), "new contacts");
+        fx.file(QStringLiteral("Daten/Vorlage.ini"), "template");
+        fx.file(QStringLiteral("Zuletzt/Ende.ini"), "last");
+    }
+    QFileDevice::Permissions restore;
+    QString restorePath;
+    const auto lockUp = [&](const QString &path, QFileDevice::Permissions permissions) {
+        restorePath = path;
+        restore = QFile::permissions(path);
+        QVERIFY(QFile::setPermissions(path, permissions));
+    };
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+    switch (scenario) {
+    case Scenario::EmptyKonfig:
+        break;
+    case Scenario::MissingKonfig:
+        QVERIFY(QDir(fx.konfig).removeRecursively());
+        break;
+    case Scenario::KonfigIsAFile:
+        QVERIFY(QDir(fx.konfig).removeRecursively());
+        Fixture::write(fx.productDir + QStringLiteral("Konfig"), "not a folder");
+        break;
+    case Scenario::DataDirBelowAFile:
+        Fixture::write(fx.path(QStringLiteral("Datei")), "in the way");
+        fx.dataDir = fx.path(QStringLiteral("Datei/Kontora18"));
+        break;
+    case Scenario::DanglingLink:
+        QVERIFY(QFile::link(QStringLiteral("weg.ini"),
+                            fx.konfig + QStringLiteral("Daten/Verweis.ini")));
+        break;
+    case Scenario::Fifo:
+        QCOMPARE(
+            ::mkfifo(QFile::encodeName(fx.konfig + QStringLiteral("Daten/Rohr")).constData(), 0644),
+            0);
+        break;
+    case Scenario::TargetSubdirectoryIsAFile:
+        fx.dataFile(QStringLiteral("Daten"), "in the way");
+        break;
+    case Scenario::TargetEmptySubdirectoryIsAFile:
+        fx.dir(QStringLiteral("Leer"));
+        fx.dataFile(QStringLiteral("Leer"), "in the way");
+        break;
+    case Scenario::TargetFileIsADirectory:
+        QVERIFY(QDir().mkpath(fx.dataDir + QStringLiteral("/Daten/Vorlage.ini")));
+        break;
+    case Scenario::UnreadableKonfig:
+        lockUp(fx.konfig, {});
+        break;
+    case Scenario::UnreadableSubdirectory:
+        lockUp(fx.konfig + QStringLiteral("Zuletzt"), {});
+        break;
+    case Scenario::UnreadableFile:
+        lockUp(fx.konfig + QStringLiteral("Daten/Vorlage.ini"), {});
+        break;
+    case Scenario::DataDirNotCreatable:
+        QVERIFY(QDir().mkpath(fx.path(QStringLiteral("Gesperrt"))));
+        lockUp(fx.path(QStringLiteral("Gesperrt")), readOnly);
+        fx.dataDir = fx.path(QStringLiteral("Gesperrt/Kontora18"));
+        break;
+    case Scenario::DataDirNotWritable:
+        QVERIFY(QDir().mkpath(fx.dataDir));
+        lockUp(fx.dataDir, readOnly);
+        break;
+    }
+
+    BaseDataResult got = BaseDataResult::Ok;
+    bool rightsTaken = true;
+    {
+        WithoutOverrideRights rights;
+        rightsTaken = restorePath.isEmpty() || rights.isActive();
+        if (rightsTaken)
+            got = fx.run();
+    }
+    if (!restorePath.isEmpty())
+        QFile::setPermissions(restorePath, restore);
+    if (!rightsTaken)
+        QSKIP("Cannot take away the rights that pass over permission bits.");
+
+    QCOMPARE(got, result);
+    QCOMPARE(baseDataFailureText(got), message);
+    if (result == BaseDataResult::NoSource)
+        QVERIFY(fx.progress.steps.isEmpty());
+    // What could be copied is there, and the templates are dealt with only after a full copy.
+    if (hasContent && result == BaseDataResult::Incomplete &&
+        scenario != Scenario::DataDirNotWritable)
+        QCOMPARE(fx.dataContent(QStringLiteral("Zuletzt/Ende.ini")), QByteArray("last"));
+    if (hasContent && result == BaseDataResult::Incomplete &&
+        scenario != Scenario::TargetSubdirectoryIsAFile && scenario != Scenario::DataDirNotWritable)
+        QCOMPARE(fx.dataContent(QStringLiteral("Daten/NewCont.fdb")), QByteArray("new contacts"));
+}
+
+void TestBaseDataCopy::reportsATargetThatRunsOutOfSpace()
+{
+    Fixture fx;
+    fx.file(QStringLiteral("Daten/Klein.ini"), "small");
+    fx.file(QStringLiteral("Daten/Groß.fdb"), pattern(3 * 1024 * 1024, 'b'));
+    fx.file(QStringLiteral("res/Auch klein.ini"), "small too");
+
+    BaseDataResult got;
+    {
+        FileSizeLimit limit(1024 * 1024);
+        QVERIFY(limit.isActive());
+        got = fx.run();
+    }
+    QCOMPARE(got, BaseDataResult::Incomplete);
+    // The file that did not fit is not left behind cut short.
+    QVERIFY(!fx.dataExists(QStringLiteral("Daten/Groß.fdb")));
+    QCOMPARE(fx.dataContent(QStringLiteral("Daten/Klein.ini")), QByteArray("small"));
+    QCOMPARE(fx.dataContent(QStringLiteral("res/Auch klein.ini")), QByteArray("small too"));
+}
+
+QTEST_GUILESS_MAIN(TestBaseDataCopy)
+#include "tst_basedatacopy.moc"
