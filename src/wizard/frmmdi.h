@@ -1,8 +1,28 @@
 #pragma once
 
+#include "wizard/controls/commondialog.h"
+#include "wizard/controls/twips.h"
+
 #include <QWidget>
 
-// The assistant's one window: the eight-page wizard.
+#include <array>
+#include <memory>
+
+class FlatEdit;
+class HoverLink;
+class InfoPanel;
+class Label;
+class ProgressBar;
+class PushButton;
+class QLabel;
+class SystemServices;
+class TabControl;
+class TabPage;
+
+// The assistant's one window: an eight-page wizard whose pages are the items of a tab control
+// without tabs, under a header bar that names the current step, with a quick-help panel that
+// covers the pages on request. Controls carry the names of the design (objectName), group
+// elements as "name(index)".
 class frmMDI : public QWidget
 {
     Q_OBJECT
@@ -13,4 +33,176 @@ public:
 
     // The loaded form, or nullptr when there is none.
     static frmMDI *instance();
+
+    // Design lengths are twips; the form works in pixels.
+    static constexpr int twips(int value) { return Twips::toPixels(value); }
+
+    // The selected edition: 0 Personal, 2 Small-Business, 3 Professional.
+    quint8 Edition = 0;
+
+    // Shows wizard page PageNr (0 to 7) with its header and header buttons.
+    void ShowPage(quint8 PageNr);
+    // The selected wizard page.
+    int currentPage() const;
+    // Sets the header bar's text through the template kept in the tag of lblHead.
+    void setHeader(const QString &text);
+    bool isHelpOpen() const;
+
+    bool KopiereBasisdaten();
+    void ZeigeAbschluss();
+
+    // Header and help.
+    PushButton *cmdHelp() const { return m_cmdHelp; }
+    PushButton *cmdGoBack() const { return m_cmdGoBack; }
+    Label *lblHead() const { return m_lblHead; }
+    PushButton *cmdCloseHelp() const { return m_cmdCloseHelp; }
+    TabControl *tabHelp() const { return m_tabHelp; }
+    TabControl *tabTab() const { return m_tabTab; }
+    CommonDialog &Dlg() { return m_Dlg; }
+
+    // Control groups, by element index. The controls of the pages other than the first are
+    // made when first needed (the accessors make them), so that the first page shows quickly.
+    TabPage *pan(int index) const { return m_pan.at(index); }
+    TabPage *hlp(int index) const { return m_hlp.at(index); }
+    PushButton *cmdExit(int index) { return element(m_cmdExit, index); }
+    HoverLink *lnkEdition(int index) { return element(m_lnkEdition, index); }
+    HoverLink *lnkMakeConfig(int index) { return element(m_lnkMakeConfig, index); }
+    HoverLink *lnkWeb(int index) { return element(m_lnkWeb, index); }
+    HoverLink *lnkNetzDir(int index) { return element(m_lnkNetzDir, index); }
+    HoverLink *lnkSQLServerTest(int index) { return element(m_lnkSQLServerTest, index); }
+    FlatEdit *txtLogin(int index) { return element(m_txtLogin, index); }
+    FlatEdit *txtLoginChk(int index) { return element(m_txtLoginChk, index); }
+    Label *lblLogin(int index) { return element(m_lblLogin, index); }
+    Label *lblInf(int index) { return element(m_lblInf, index); }
+    Label *lblHlp(int index) { return element(m_lblHlp, index); }
+    QLabel *img(int index) { return element(m_img, index); }
+
+    // Page 1: progress and completion.
+    Label *lblPerHead() { return built(1, m_lblPerHead); }
+    ProgressBar *prgss() { return built(1, m_prgss); }
+    InfoPanel *infPersonal() { return built(1, m_infPersonal); }
+    Label *lblStat() { return built(1, m_lblStat); }
+    PushButton *cmdStartKontora() { return built(1, m_cmdStartKontora); }
+
+    // Pages 2 to 7.
+    HoverLink *lnkMakeClient() { return built(2, m_lnkMakeClient); }
+    HoverLink *lnkMakeFirstNetz() { return built(2, m_lnkMakeFirstNetz); }
+    HoverLink *hovAppPath() { return built(3, m_hovAppPath); }
+    InfoPanel *pnlInf() { return built(3, m_pnlInf); }
+    PushButton *cmdNetzEdOK() { return built(3, m_cmdNetzEdOK); }
+    PushButton *cmdSBEdOK() { return built(5, m_cmdSBEdOK); }
+    PushButton *cmdProEdOK() { return built(7, m_cmdProEdOK); }
+    Label *lblDVerPfad() { return built(6, m_lblDVerPfad); }
+    HoverLink *lnkMakeKTClient() { return built(6, m_lnkMakeKTClient); }
+    TabPage *Hider() { return built(6, m_Hider); }
+    Label *lblHideText() { return built(6, m_lblHideText); }
+
+    // The system services object created by Form_Load; nullptr after the unload clean-up.
+    SystemServices *systemServices() const { return m_systemServices.get(); }
+
+public Q_SLOTS:
+    void cmdStartKontora_Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // Index of the help pages in the build bookkeeping, after the eight wizard page controls.
+    static constexpr int kHelpPages = 8;
+
+    void createControls();
+    // Makes the controls of page control pan(page), or of the help pages, once.
+    void ensurePage(int page);
+    void ensureAllPages();
+    template<class T> T *built(int page, T *const &control)
+    {
+        ensurePage(page);
+        return control;
+    }
+    template<class T, std::size_t N> T *element(const std::array<T *, N> &group, int index)
+    {
+        if (!group.at(index))
+            ensureAllPages();
+        return group.at(index);
+    }
+    void applyFormFont(QWidget *root);
+    void createHeader();
+    void createPage0();
+    void createPage1();
+    void createPage2();
+    void createPage3();
+    void createPage4();
+    void createPage5();
+    void createProfessionalPage();
+    void createConfigFilePage();
+    void createLoginRow(TabPage *page, int firstLabel, std::array<FlatEdit *, 4> &fields,
+                        int labelTop, int fieldTop);
+    void createHelpPages();
+    // Connects the events of the header (page -1), of page control pan(page) or of the help
+    // pages (kHelpPages) to their handlers.
+    void connectHandlers(int page);
+
+    void Form_Load();
+    void Form_QueryUnload();
+
+    // Part of the navigation.
+    void cmdExit_Click(int Index);
+    void cmdGoBack_Click();
+    void cmdHelp_Click();
+    void cmdCloseHelp_Click();
+    void lnkMakeClient_MouseButton();
+    void lnkMakeFirstNetz_MouseButton();
+    void lnkMakeConfig_Click(int Index);
+    void hovAppPath_Click();
+    void lnkWeb_MouseButton(int Index);
+    void lnkEdition_Click(int Index);
+    void EinrichtenPersonal();
+
+    bool m_unloaded = false;
+    std::array<bool, kHelpPages + 1> m_built{};
+    bool m_restQueued = false;
+    std::unique_ptr<SystemServices> m_systemServices;
+    CommonDialog m_Dlg;
+
+    PushButton *m_cmdHelp = nullptr;
+    PushButton *m_cmdGoBack = nullptr;
+    Label *m_lblHead = nullptr;
+    PushButton *m_cmdCloseHelp = nullptr;
+    TabControl *m_tabHelp = nullptr;
+    TabControl *m_tabTab = nullptr;
+
+    std::array<TabPage *, 8> m_pan{};
+    std::array<TabPage *, 8> m_hlp{};
+    std::array<PushButton *, 6> m_cmdExit{};
+    std::array<HoverLink *, 4> m_lnkEdition{};
+    std::array<HoverLink *, 2> m_lnkMakeConfig{};
+    std::array<HoverLink *, 2> m_lnkWeb{};
+    std::array<HoverLink *, 3> m_lnkNetzDir{};
+    std::array<HoverLink *, 2> m_lnkSQLServerTest{};
+    std::array<FlatEdit *, 4> m_txtLogin{};
+    std::array<FlatEdit *, 4> m_txtLoginChk{};
+    std::array<Label *, 10> m_lblLogin{};
+    std::array<Label *, 28> m_lblInf{};
+    std::array<Label *, 11> m_lblHlp{};
+    std::array<QLabel *, 6> m_img{};
+
+    Label *m_lblPerHead = nullptr;
+    ProgressBar *m_prgss = nullptr;
+    InfoPanel *m_infPersonal = nullptr;
+    Label *m_lblStat = nullptr;
+    PushButton *m_cmdStartKontora = nullptr;
+
+    HoverLink *m_lnkMakeClient = nullptr;
+    HoverLink *m_lnkMakeFirstNetz = nullptr;
+    HoverLink *m_hovAppPath = nullptr;
+    InfoPanel *m_pnlInf = nullptr;
+    PushButton *m_cmdNetzEdOK = nullptr;
+    PushButton *m_cmdSBEdOK = nullptr;
+    PushButton *m_cmdProEdOK = nullptr;
+    Label *m_lblDVerPfad = nullptr;
+    HoverLink *m_lnkMakeKTClient = nullptr;
+    TabPage *m_Hider = nullptr;
+    Label *m_lblHideText = nullptr;
 };

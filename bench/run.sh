@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in a release build and runs them one after the other. Each prints its
+# measurement against a reference run on this machine, made in the same run.
+#   bench/run.sh            all benchmarks
+#   bench/run.sh copy       only the named ones
+# KONTORA_BENCH_BUILD chooses the build folder (default build/bench).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+build=${KONTORA_BENCH_BUILD:-build/bench}
+
+# name -> target; the executable lies in $build/bench/<name>/<target>.
+declare -A targets=(
+    [copy]=bench_copy
+    [startup]=bench_startup
+)
+
+names=("$@")
+if [ ${#names[@]} -eq 0 ]; then
+    mapfile -t names < <(printf '%s\n' "${!targets[@]}" | sort)
+fi
+for name in "${names[@]}"; do
+    [ -n "${targets[$name]:-}" ] || { echo "unknown benchmark: $name" >&2; exit 2; }
+done
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DKONTORA_BUILD_TESTS=OFF -DKONTORA_BUILD_BENCH=ON >/dev/null
+for name in "${names[@]}"; do
+    cmake --build "$build" -j "$(nproc)" --target "${targets[$name]}"
+done
+
+export QT_QPA_PLATFORM=offscreen
+for name in "${names[@]}"; do
+    echo "== $name"
+    "$build/bench/$name/${targets[$name]}"
+done

@@ -1,0 +1,18 @@
+// The assistant as it starts for real (Main with the switch), ended when page 0 first paints.
+
+#include "firstpaint.h"
+#include "startup/startup.h"
+
+namespace {
+void quitOnFirstPage()
+{
+    installFirstPaintQuitter(QStringLiteral("pan(0)"));
+}
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(quitOnFirstPage)
+
+int main(int argc, char **argv)
+{
+    return Main(argc, argv);
+}

@@ -1,0 +1,6 @@
+#include "wizard/frmmdi.h"
+
+bool frmMDI::KopiereBasisdaten()
+{
+    return false;
+}

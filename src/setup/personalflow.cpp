@@ -1,0 +1,5 @@
+#include "wizard/frmmdi.h"
+
+void frmMDI::EinrichtenPersonal()
+{
+}

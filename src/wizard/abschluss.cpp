@@ -1,0 +1,9 @@
+#include "wizard/frmmdi.h"
+
+void frmMDI::ZeigeAbschluss()
+{
+}
+
+void frmMDI::cmdStartKontora_Click()
+{
+}

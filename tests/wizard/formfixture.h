@@ -1,0 +1,67 @@
+#pragma once
+
+#include "database/adoconnection.h"
+#include "platform/registry.h"
+#include "startup/global.h"
+#include "wizard/frmmdi.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+// A loaded form over a product folder in a temporary directory, with the shared objects that
+// Main creates (an unopened connection, the registry in a temporary store).
+class FormFixture
+{
+public:
+    FormFixture()
+    {
+        resetGlobal();
+        Global &state = global();
+        state.productDir = m_dir.filePath(QStringLiteral("Kontora")) + QLatin1Char('/');
+        state.settings.makerHost = QStringLiteral("www.example.test");
+        state.adoConn = std::make_unique<AdoConnection>();
+        state.registry = std::make_unique<Registry>(m_dir.filePath(QStringLiteral("store.reg")));
+    }
+    ~FormFixture() { resetGlobal(); }
+    FormFixture(const FormFixture &) = delete;
+    FormFixture &operator=(const FormFixture &) = delete;
+
+    // Creates and shows the form as Main does.
+    frmMDI *show()
+    {
+        auto *form = new frmMDI;
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form))
+            return nullptr;
+        return form;
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Runs the deferred deletion of a closed form.
+inline void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// True when no top-level window of the process is open any more.
+inline bool noWindowOpen()
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (const QWidget *window : windows) {
+        if (window->isVisible())
+            return false;
+    }
+    return true;
+}
+
+// Closes a form that a test left open, like the window's close box.
+inline void closeLeftoverForm()
+{
+    if (frmMDI *form = frmMDI::instance())
+        form->close();
+    flushDeletes();
+}

@@ -1,0 +1,722 @@
+#include "tst_wizardform.h"
+
+#include "formfixture.h"
+#include "scripteddialogs.h"
+#include "wizard/controls/flatedit.h"
+#include "wizard/controls/hoverlink.h"
+#include "wizard/controls/infopanel.h"
+#include "wizard/controls/label.h"
+#include "wizard/controls/progressbar.h"
+#include "wizard/controls/pushbutton.h"
+#include "wizard/controls/tabcontrol.h"
+#include "wizard/controls/tabpage.h"
+#include "wizard/controls/tag.h"
+
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QSet>
+#include <QTabBar>
+
+namespace {
+
+const QString kTemplate = QStringLiteral(
+    "<?xml version='1.0' encoding='windows-1252'?><Border BorderThickness='1' "
+    "BorderBrush='#ecc101'><Border.Background><LinearGradientBrush EndPoint='0, 00' "
+    "StartPoint='0, 1'><GradientStop Color='#feda27' Offset='0'/><GradientStop Color='#fff6b1' "
+    "Offset='1'/></LinearGradientBrush></Border.Background><TextBlock Text='@TXT' "
+    "VerticalAlignment='Center' FontQuality='ClearType' Foreground='#994822' FontWeight='Bold' "
+    "FontSize='12' Margin='6,2,0,2'/></Border>");
+
+QString headerOf(const frmMDI &form)
+{
+    return form.lblHead()->displayText();
+}
+
+void click(QWidget *control)
+{
+    QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+}
+
+// Reaches a page the way a person does, from page 0.
+void goTo(frmMDI &form, int page)
+{
+    switch (page) {
+    case 2:
+        click(form.lnkEdition(1));
+        break;
+    case 3:
+        goTo(form, 2);
+        click(form.lnkMakeClient());
+        break;
+    case 4:
+        goTo(form, 2);
+        click(form.lnkMakeFirstNetz());
+        break;
+    case 5:
+        goTo(form, 4);
+        click(form.lnkEdition(2));
+        break;
+    case 6:
+        goTo(form, 4);
+        click(form.lnkEdition(3));
+        break;
+    case 7:
+        goTo(form, 3);
+        click(form.lnkMakeConfig(1));
+        break;
+    case 1:
+        // Only a set-up leads here.
+        form.ShowPage(1);
+        break;
+    }
+}
+
+// The page control that item p of the wizard shows: items 6 and 7 crosswise.
+int pageControl(int item)
+{
+    return item == 6 ? 7 : item == 7 ? 6 : item;
+}
+
+bool activate(frmMDI &form)
+{
+    form.activateWindow();
+    return QTest::qWaitForWindowActive(&form);
+}
+
+// Records what the desktop saw when asked to open a document.
+class RecordingPresenter : public Platform::Presenter
+{
+public:
+    struct Open
+    {
+        QString id;
+        QString document;
+        bool linkEnabled;
+        bool hourglass;
+    };
+
+    explicit RecordingPresenter(QList<Open> &opened, QWidget *&link)
+        : m_opened(opened)
+        , m_link(link)
+    {}
+
+    Platform::Answer messageBox(const Platform::Request &) override
+    {
+        return Platform::Answer::Cancel;
+    }
+    QString saveFileName(const Platform::Request &) override { return {}; }
+    QString chooseFolder(const Platform::Request &) override { return {}; }
+    bool openDocument(const Platform::Request &request) override
+    {
+        const QCursor *cursor = QGuiApplication::overrideCursor();
+        m_opened.append({request.id, request.text, m_link && m_link->isEnabled(),
+                         cursor && cursor->shape() == Qt::WaitCursor});
+        return false; // no browser: the link must come back all the same
+    }
+    bool startProgram(const Platform::Request &) override { return false; }
+
+private:
+    QList<Open> &m_opened;
+    QWidget *&m_link;
+};
+
+} // namespace
+
+void TestWizardForm::init()
+{
+    Platform::DialogHandler::instance().reset();
+    Platform::DialogHandler::instance().setScripted(true);
+}
+
+void TestWizardForm::cleanup()
+{
+    closeLeftoverForm();
+    QVERIFY(noWindowOpen());
+    QVERIFY(!frmMDI::instance());
+    QVERIFY(!QGuiApplication::overrideCursor());
+    Platform::DialogHandler::instance().setPresenter(nullptr);
+    Platform::DialogHandler::instance().reset();
+    resetGlobal();
+}
+
+void TestWizardForm::startState()
+{
+    FormFixture fixture;
+    frmMDI *form = fixture.show();
+    QVERIFY(form);
+    QCOMPARE(form->windowTitle(), QStringLiteral("Kontora :: Einrichtungsassistent"));
+    QCOMPARE(form->currentPage(), 0);
+    QVERIFY(form->pan(0)->isVisible());
+    for (int i = 1; i < 8; ++i)
+        QVERIFY(!form->pan(i)->isVisible());
+    QCOMPARE(headerOf(*form), QStringLiteral("Bitte treffen Sie Ihre Auswahl:"));
+    QVERIFY(form->lblHead()->isMarkup());
+    QCOMPARE(Controls::tag(form->lblHead()), kTemplate);
+    QVERIFY(!form->tabHelp()->isVisible());
+    QVERIFY(!form->cmdCloseHelp()->isVisible());
+    QVERIFY(!form->cmdGoBack()->isVisible());
+    QVERIFY(form->cmdHelp()->isVisible());
+    QCOMPARE(form->cmdHelp()->text(), QStringLiteral("Hilfe"));
+    QCOMPARE(form->cmdHelp()->toolTip(), QStringLiteral("Schnellhilfe anzeigen..."));
+    QCOMPARE(form->Edition, quint8(0));
+    QVERIFY(!form->tabTab()->tabBar()->isVisible());
+    QVERIFY(form->systemServices());
+
+    // Items 6 and 7 show their pages crosswise, in both tab controls.
+    QCOMPARE(form->tabTab()->widget(6), form->pan(7));
+    QCOMPARE(form->tabTab()->widget(7), form->pan(6));
+    QCOMPARE(form->tabHelp()->widget(6), form->hlp(7));
+    QCOMPARE(form->tabHelp()->widget(7), form->hlp(6));
+
+    QCOMPARE(form->hovAppPath()->caption(), global().productDir);
+    QVERIFY(form->lblHideText()->caption().contains(QStringLiteral("  >>> '") +
+                                                    global().productDir + QLatin1Char('\'')));
+    QVERIFY(!form->lblHideText()->caption().contains(QStringLiteral("@InstPfad")));
+    QVERIFY(!form->Hider()->isVisibleTo(form->pan(6)));
+    QVERIFY(!form->cmdSBEdOK()->isEnabled());
+    QVERIFY(!form->cmdProEdOK()->isEnabled());
+    QVERIFY(!form->lnkMakeKTClient()->isEnabled());
+    QVERIFY(Controls::tag(form->lnkMakeKTClient()).isEmpty());
+    QVERIFY(!form->cmdStartKontora()->isVisibleTo(form->pan(1)));
+    QVERIFY(!form->cmdExit(1)->isVisibleTo(form->pan(1)));
+    QCOMPARE(form->lnkNetzDir(0)->caption(), QStringLiteral("C:\\"));
+    QCOMPARE(form->cmdCloseHelp()->text(), QStringLiteral(" Zurück") + QChar(0x00A0));
+}
+
+void TestWizardForm::pages_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<bool>("back");
+    QTest::addColumn<bool>("help");
+    QTest::newRow("0") << 0 << QStringLiteral("Bitte treffen Sie Ihre Auswahl:") << false << true;
+    QTest::newRow("1") << 1 << QStringLiteral("Moment bitte...") << false << false;
+    QTest::newRow("2") << 2 << QStringLiteral("Kontora als Mehrplatz-Version einrichten") << true
+                       << true;
+    QTest::newRow("3") << 3
+                       << QStringLiteral("Arbeitsplatz-Client für Mehrplatzumgebung einrichten")
+                       << true << true;
+    QTest::newRow("4") << 4 << QStringLiteral("Neue Mehrplatzumgebung einrichten") << true << true;
+    QTest::newRow("5") << 5 << QStringLiteral("Small-Business-Edition einrichten") << true << true;
+    QTest::newRow("6") << 6 << QStringLiteral("Professional-Edition einrichten") << true << true;
+    QTest::newRow("7") << 7 << QStringLiteral("Arbeitsplatz-Konfigurationsdatei erstellen") << true
+                       << true;
+}
+
+void TestWizardForm::pages()
+{
+    QFETCH(int, page);
+    QFETCH(QString, header);
+    QFETCH(bool, back);
+    QFETCH(bool, help);
+    FormFixture fixture;
+    frmMDI *form = fixture.show();
+    QVERIFY(form);
+    goTo(*form, page);
+    QCOMPARE(form->currentPage(), page);
+    QVERIFY(form->pan(pageControl(page))->isVisible());
+    QCOMPARE(headerOf(*form), header);
+    QCOMPARE(form->cmdGoBack()->isVisible(), back);
+    QCOMPARE(form->cmdHelp()->isVisible(), help);
+
+    if (back) {
+        click(form->cmdGoBack());
+        QCOMPARE(form->currentPage(), 0);
+        QCOMPARE(headerOf(*form), QStringLiteral("Bitte treffen Sie Ihre Auswahl:"));
+        QVERIFY(!form->cmdGoBack()->isVisible());
+        QVERIFY(form->cmdHelp()->isVisible());
+    }
+}
+
+void TestWizardForm::headerTemplateKept()
+{
+    FormFixture fixture;
+    frmMDI *form = fixture.show();
+    QVERIFY(form);
+    // A text that itself holds the placeholder does not spoil later headers.
+    form->setHeader(QStringLiteral("Fehler @TXT!"));
+    QCOMPARE(headerOf(*form), QStringLiteral("Fehler @TXT!"));
+    form->setHeader(QStringLiteral("Vielen Dank, dass Sie Kontora einsetzen!"));
+    form->ShowPage(5);
+    QCOMPARE(form->lblHead()->caption(),
+             QString(kTemplate).replace(QStringLiteral("@TXT"),
+                                        QStringLiteral("Small-Business-Edition einrichten")));
+    QCOMPARE(Controls::tag(form->lblHead()), kTemplate);
+    QVERIFY(form->lblHead()->isMarkup());
+}
+
+void TestWizardForm::editionLinks_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("edition");
+    // Link 1 leaves the edition as it was (3 from an earlier choice here).
+    QTest::newRow("multi-user") << 1 << 2 << 3;
+    QTest::newRow("Small-Business") << 2 << 5 << 2;
+    QTest::newRow("Professional") << 3 << 6 << 3;
+}
+
+void TestWizardForm::editionLinks()
+{
+    QFETCH(int, link);
+    QFETCH(int, page);
+    QFETCH(int, edition);
+    FormFixture fixture;
+    frmMDI *form = fixture.show();
+    QVERIFY(form);
+    form->Edition = 3;
+    if (link != 1)
+        goTo(*form, 4);
+    click(form->lnkEdition(link));
+    QCOMPARE(form->currentPage(), page);
+    QCOMPARE(int(form->Edition), edition);
+    QVERIFY(ScriptedDialogs::handler().requests().isEmpty());
+}
+
+void TestWizardForm::helpShowsPageItWasOpenedFor_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("helpPage");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("0") << 0 << 0 << QStringLiteral("Welche Edition setzen Sie ein?");
+    QTest::newRow("2") << 2 << 2 << QStringLiteral("Ist dies Ihre erste Arbeitsplatzinstallation?");
+    QTest::newRow("3") << 3 << 3
+                       << QStringLiteral(
+                              "Was ist eine Arbeitsplatz-Konfigurationsdatei und wozu dient sie?");
+    QTest::newRow("4") << 4 << 4 << QStringLiteral("Wählen Sie Ihre Mehrplatzumgebung!");
+    QTest::newRow("5") << 5 << 5 << QStringLiteral("Wozu dient das gemeinsame Datenverzeichnis?");
+    QTest::newRow("6") << 6 << 7 << QStringLiteral("SQL-Server:");
+    QTest::newRow("7") << 7 << 6
+                       << QStringLiteral(
+                              "Was ist eine Arbeitsplatzkonfigurationsdatei und wozu dient sie?");
+}
+
+void TestWizardForm::helpShowsPageItWasOpenedFor()
+{
+    QFETCH(int, page);
+    QFETCH(int, helpPage);
+    QFETCH(QString, heading);
+    FormFixture fixture;
+    frmMDI *form = fixture.show();
+    QVERIFY(form);
+    goTo(*form, page);
+    click(form->cmdHelp());
+    QVERIFY(form->isHelpOpen());
+    QVERIFY(form->tabHelp()->isVisible());
+    QVERIFY(form->cmdCloseHelp()->isVisible());
+    QCOMPARE(form->tabHelp()->selectedItem(), page);
+    QVERIFY(form->hlp(helpPage)->isVisible());
+    QCOMPARE(form->tabHelp()->geometry(), form->tabTab()->geometry());
+    QCOMPARE(form->cmdCloseHelp()->geometry(), QRect(frmMDI::twips(6150), frmMDI::twips(3810),
+                                                     frmMDI::twips(1155), frmMDI::twips(375)));
+
+    const auto labels = form->hlp(helpPage)->findChildren<Label *>();
+    const bool found = std::any_of(labels.begin(), labels.end(), [&](const Label *label) {
+        return label->objectName().startsWith(QStringLiteral("lblHlp")) &&
+               label->caption() == heading && label->isVisible();
+    });
+    QVERIFY(found);
+
+    click(form->cmdCloseHelp());
+    QVERIFY(!form->tabHelp()->isVisible());
+    QVERIFY(!form->cmdCloseHelp()->isVisible());
+    QCOMPARE(form->currentPage(), page);
+}
+
+void TestWizardForm::helpStaysOpenAcrossPageChange()
+{
+    FormFixture fixture;
+    frmMDI *form = fixture.show();
+    QVERIFY(form);
+    goTo(*form, 3);
+    click(form->cmdHelp());
+    // Back still works under the open help, which keeps showing the help of page 3.
+    click(form->cmdGoBack());
+    QCOMPARE(form->currentPage(), 0);
+    QVERIFY(form->isHelpOpen());
+    QCOMPARE(form->tabHelp()->selectedItem(), 3);
+    QVERIFY(form->hlp(3)->isVisible());
+    QVERIFY(form->cmdCloseHelp()->isVisible());
+    QVERIFY(form->cmdCloseHelp()->geometry().intersects(form->tabHelp()->geometry()));
+}
+
+void TestWizardForm::helpButtonPressedTwice()
+{
+    FormFixture fixture;
+    frmMDI *form = fixture.show();
+    QVERIFY(form);
+    goTo(*form, 5);
+    click(form->cmdHelp());
+    click(form->cmdHelp());
+    QVERIFY(form->isHelpOpen());
+    QCOMPARE(form->tabHelp()->selectedItem(), 5);
+
+    // Pressed again after the page changed under the help: now the help of the new page.
+    click(form->cmdGoBack());
+    click(form->cmdHelp());
+    QVERIFY(form->isHelpOpen());
+    QCOMPARE(form->tabHelp()->selectedItem(), 0);
+    QVERIFY(form->hlp(0)->isVisible());
+}
+
+void TestWizardForm::configFilePage_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::addColumn<QString>("storedServer");
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("sqlFields");
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("login");
+    QTest::newRow("Small-Business") << 0 << QString() << 2 << false << QString() << QString();
+    QTest::newRow("Small-Business, values stored")
+        << 0 << QStringLiteral("SRV\\SQLEXPRESS") << 2 << false << QString() << QString();
+    QTest::newRow("Professional") << 1 << QString() << 3 << true << QString() << QString();
+    QTest::newRow("Professional, values stored")
+        << 1 << QStringLiteral("SRV\\SQLEXPRESS") << 3 << true << QStringLiteral("SRV\\SQLEXPRESS")
+        << QStringLiteral("sa-kontora");
+}
+
+void TestWizardForm::configFilePage()
+{
+    QFETCH(int, link);
+    QFETCH(QString, storedServer);
+    QFETCH(int, edition);
+    QFETCH(bool, sqlFields);
+    QFETCH(QString, server);
+    QFETCH(QString, login);
+    FormFixture fixture;
+    global().storedSqlServer = storedServer;
+    global().storedSqlLogin = storedServer.isEmpty() ? QString() : QStringLiteral("sa-kontora");
+    frmMDI *form = fixture.show();
+    QVERIFY(form);
+    goTo(*form, 3);
+    click(form->lnkMakeConfig(link));
+
+    QCOMPARE(form->currentPage(), 7);
+    QCOMPARE(int(form->Edition), edition);
+    QCOMPARE(Controls::tag(form->lnkMakeKTClient()), QStringLiteral("3"));
+    for (int i = 5; i <= 9; ++i)
+        QCOMPARE(form->lblLogin(i)->isVisible(), sqlFields);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(form->txtLoginChk(i)->isVisible(), sqlFields);
+    QCOMPARE(form->lblInf(17)->isVisible(), sqlFields);
+    QVERIFY(form->lnkSQLServerTest(1)->isVisible());
+    QVERIFY(form->lblDVerPfad()->isVisible());
+    QVERIFY(form->lnkNetzDir(2)->isVisible());
+
+    const int pathTop =
+        sqlFields ? form->lblInf(17)->y() + form->lblInf(17)->height() : form->lblLogin(5)->y();
+    QCOMPARE(form->lblDVerPfad()->y(), pathTop);
+    QCOMPARE(form->lnkNetzDir(2)->y(), pathTop + form->lblDVerPfad()->height());
+    QCOMPARE(form->txtLoginChk(0)->text(), server);
+    QCOMPARE(form->txtLoginChk(1)->text(), login);
+}
+
+void TestWizardForm::professionalPagePrefill_data()
+{
+    QTest::addColumn<QString>("storedServer");
+    QTest::addColumn<QString>("storedLogin");
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("login");
+    QTest::newRow("nothing stored")
+        << QString() << QString() << QStringLiteral("MyServer") << QStringLiteral("anna");
+    QTest::newRow("stored") << QStringLiteral("SRV\\SQLEXPRESS") << QStringLiteral("sa-kontora")
+                            << QStringLiteral("SRV\\SQLEXPRESS") << QStringLiteral("sa-kontora");
+    QTest::newRow("server without login")
+        << QStringLiteral("SRV") << QString() << QStringLiteral("SRV") << QString();
+}
+
+// Every showing of page 6 puts the stored values in again; with none stored the typed values
+// stay.
+void TestWizardForm::professionalPagePrefill()
+{
+    QFETCH(QString, storedServer);
+    QFETCH(QString, storedLogin);
+    QFETCH(QString, server);
+    QFETCH(QString, login);
+    FormFixture fixture;
+    global().storedSqlServer = storedServer;
+    global().storedSqlLogin = storedLogin;
+    frmMDI *form = fixture.show();
+    QVERIFY(form);
+    goTo(*form, 6);
+    QCOMPARE(form->txtLogin(0)->text(), storedServer);
+    form->txtLogin(0)->clear();
+    form->txtLogin(1)->clear();
+    QTest::keyClicks(form->txtLogin(0), QStringLiteral("MyServer"));
+    QTest::keyClicks(form->txtLogin(1), QStringLiteral("anna"));
+    QTest::keyClicks(form->txtLogin(2), QStringLiteral("geheim"));
+
+    click(form->cmdGoBack());
+    goTo(*form, 6);
+    QCOMPARE(form->txtLogin(0)->text(), server);
+    QCOMPARE(form->txtLogin(1)->text(), login);
+    QCOMPARE(form->txtLogin(2)->text(), QStringLiteral("geheim"));
+}
+
+void TestWizardForm::webLinks_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("page 4") << 0;
+    QTest::newRow("help of page 4") << 1;
+}
+
+void TestWizardForm::webLinks()
+{
+    QFETCH(int, index);
+    FormFixture fixture;
+    QList<RecordingPresenter::Open> opened;
+    QWidget *link = nullptr;
+    Platform::DialogHandler::instance().reset();
+    Platform::DialogHandler::instance().setPresenter(
+        std::make_unique<RecordingPresenter>(opened, link));
+    frmMDI *form = fixture.show();
+    QVERIFY(form);
+    link = form->lnkWeb(index);
+    goTo(*form, 4);
+    if (index == 1)
+        click(form->cmdHelp());
+    QVERIFY(link->isVisible());
+    QCOMPARE(form->lnkWeb(1)->caption(), QStringLiteral("www.example.test"));
+
+    click(link);
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened[0].id, QStringLiteral("lnkWeb"));
+    QCOMPARE(opened[0].document, QStringLiteral("https://www.example.test/kontora/preisliste.htm"));
+    // Meanwhile the link was disabled and the pointer the hourglass; both come back although
+    // no browser opened.
+    QVERIFY(!opened[0].linkEnabled);
+    QVERIFY(opened[0].hourglass);
+    QVERIFY(link->isEnabled());
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void TestWizardForm::productFolderLink()
+{
+    FormFixture fixture;
+    frmMDI *form = fixture.show();
+    QVERIFY(form);
+    goTo(*form, 3);
+    click(form->hovAppPath());
+    const auto &requests = ScriptedDialogs::handler().requests();
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests[0].kind, Platform::Request::Kind::OpenDocument);
+    QCOMPARE(requests[0].id, QStringLiteral("hovAppPath"));
+    QCOMPARE(requests[0].text, global().productDir);
+    QCOMPARE(form->currentPage(), 3);
+}
+
+void TestWizardForm::closeButtons_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("button");
+    QTest::newRow("page 0") << 0 << 0;
+    QTest::newRow("page 1") << 1 << 1;
+    QTest::newRow("page 3") << 3 << 2;
+    QTest::newRow("page 4") << 4 << 3;
+    QTest::newRow("page 6") << 6 << 4;
+    QTest::newRow("page 5") << 5 << 5;
+}
+
+void TestWizardForm::closeButtons()
+{
+    QFETCH(int, page);
+    QFETCH(int, button);
+    FormFixture fixture;
+    frmMDI *form = fixture.show();
+    QVERIFY(form);
+    goTo(*form, page);
+    if (page == 1)
+        form->cmdExit(1)->show(); // as a flow does on failure
+    QVERIFY(form->cmdExit(button)->isVisible());
+
+    click(form->cmdExit(button));
+    flushDeletes();
+    QVERIFY(!frmMDI::instance());
+    QVERIFY(noWindowOpen());
+    QVERIFY(!global().adoConn);
+    QVERIFY(!global().registry);
+    QVERIFY(ScriptedDialogs::handler().requests().isEmpty());
+}
+
+// The window's close box right after start, no connection ever opened: ends without a word.
+void TestWizardForm::closeRightAfterStart()
+{
+    FormFixture fixture;
+    frmMDI *form = fixture.show();
+    QVERIFY(form);
+    QCOMPARE(global().adoConn->state(), 0);
+    QPointer<frmMDI> watched(form);
+    QVERIFY(form->close());
+    flushDeletes();
+    QVERIFY(!watched);
+    QVERIFY(noWindowOpen());
+    QVERIFY(!global().adoConn);
+    QVERIFY(!global().registry);
+    QVERIFY(ScriptedDialogs::handler().requests().isEmpty());
+}
+
+void TestWizardForm::escape_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("helpOpen");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("page 0") << 0 << false << true;
+    QTest::newRow("page 1, no close button") << 1 << false << false;
+    QTest::newRow("page 2, no cancel button") << 2 << false << false;
+    QTest::newRow("page 3") << 3 << false << true;
+    QTest::newRow("page 4") << 4 << false << true;
+    QTest::newRow("page 5") << 5 << false << true;
+    QTest::newRow("page 6") << 6 << false << true;
+    QTest::newRow("page 7, no cancel button") << 7 << false << false;
+    QTest::newRow("help open closes the help") << 3 << true << false;
+}
+
+void TestWizardForm::escape()
+{
+    QFETCH(int, page);
+    QFETCH(bool, helpOpen);
+    QFETCH(bool, closes);
+    FormFixture fixture;
+    frmMDI *form = fixture.show();
+    QVERIFY(form);
+    QVERIFY(activate(*form));
+    goTo(*form, page);
+    if (helpOpen)
+        click(form->cmdHelp());
+    QPointer<frmMDI> watched(form);
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : form;
+    QTest::keyClick(target, Qt::Key_Escape);
+    flushDeletes();
+    QCOMPARE(watched.isNull(), closes);
+    if (!closes) {
+        QVERIFY(!form->isHelpOpen());
+        QCOMPARE(form->currentPage(), page);
+    }
+}
+
+void TestWizardForm::mnemonic()
+{
+    FormFixture fixture;
+    frmMDI *form = fixture.show();
+    QVERIFY(form);
+    QVERIFY(activate(*form));
+    QPointer<frmMDI> watched(form);
+    // Through the window, as the keyboard does, so that shortcuts are looked up.
+    QTest::keyClick(form->windowHandle(), Qt::Key_A, Qt::AltModifier); // "&Abbrechen"
+    // A mnemonic presses the button visibly, which takes a moment.
+    QTRY_VERIFY(watched.isNull());
+}
+
+void TestWizardForm::tabOrder_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("order");
+    const QString help = QStringLiteral("cmdHelp");
+    const QString back = QStringLiteral("cmdGoBack");
+    QTest::newRow("0") << 0
+                       << QStringList{QStringLiteral("lnkEdition(0)"),
+                                      QStringLiteral("lnkEdition(1)"), QStringLiteral("cmdExit(0)"),
+                                      help};
+    QTest::newRow("2") << 2
+                       << QStringList{QStringLiteral("lnkMakeClient"),
+                                      QStringLiteral("lnkMakeFirstNetz"), back, help};
+    QTest::newRow("3") << 3
+                       << QStringList{QStringLiteral("hovAppPath"),
+                                      QStringLiteral("lnkMakeConfig(0)"),
+                                      QStringLiteral("lnkMakeConfig(1)"),
+                                      QStringLiteral("cmdExit(2)"),
+                                      QStringLiteral("cmdNetzEdOK"),
+                                      back,
+                                      help};
+    QTest::newRow("4") << 4
+                       << QStringList{QStringLiteral("lnkEdition(2)"),
+                                      QStringLiteral("lnkEdition(3)"),
+                                      QStringLiteral("lnkWeb(0)"),
+                                      QStringLiteral("cmdExit(3)"),
+                                      back,
+                                      help};
+    QTest::newRow("5") << 5
+                       << QStringList{QStringLiteral("lnkNetzDir(0)"), QStringLiteral("cmdExit(5)"),
+                                      back, help};
+    QTest::newRow("6") << 6
+                       << QStringList{QStringLiteral("txtLogin(0)"),
+                                      QStringLiteral("txtLogin(1)"),
+                                      QStringLiteral("txtLogin(2)"),
+                                      QStringLiteral("txtLogin(3)"),
+                                      QStringLiteral("lnkSQLServerTest(0)"),
+                                      QStringLiteral("lnkNetzDir(1)"),
+                                      QStringLiteral("cmdExit(4)"),
+                                      back,
+                                      help};
+    QTest::newRow("7") << 7
+                       << QStringList{QStringLiteral("txtLoginChk(0)"),
+                                      QStringLiteral("txtLoginChk(1)"),
+                                      QStringLiteral("txtLoginChk(2)"),
+                                      QStringLiteral("txtLoginChk(3)"),
+                                      QStringLiteral("lnkNetzDir(2)"),
+                                      QStringLiteral("lnkSQLServerTest(1)"),
+                                      back,
+                                      help};
+}
+
+// Tab walks the page from top to bottom, then the header's buttons, and round again.
+void TestWizardForm::tabOrder()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, order);
+    FormFixture fixture;
+    frmMDI *form = fixture.show();
+    QVERIFY(form);
+    QVERIFY(activate(*form));
+    goTo(*form, page);
+    form->cmdHelp()->setFocus();
+    QStringList walked;
+    for (int i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(walked, order);
+}
+
+void TestWizardForm::namesForTestsAndScreenReaders()
+{
+    FormFixture fixture;
+    frmMDI *form = fixture.show();
+    QVERIFY(form);
+    QVERIFY(form->lblInf(27)); // the accessor makes every page
+    QSet<QString> names;
+    const auto widgets = form->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        const bool ours = qobject_cast<PushButton *>(widget) || qobject_cast<FlatEdit *>(widget) ||
+                          qobject_cast<HoverLink *>(widget) || qobject_cast<Label *>(widget) ||
+                          qobject_cast<TabPage *>(widget) || qobject_cast<TabControl *>(widget) ||
+                          qobject_cast<InfoPanel *>(widget) || qobject_cast<ProgressBar *>(widget);
+        if (!ours)
+            continue;
+        QVERIFY2(!widget->objectName().isEmpty(), widget->metaObject()->className());
+        QVERIFY2(!names.contains(widget->objectName()), qPrintable(widget->objectName()));
+        names.insert(widget->objectName());
+        if (qobject_cast<QAbstractButton *>(widget) || qobject_cast<FlatEdit *>(widget)) {
+            const QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(accessible);
+            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(),
+                     qPrintable(widget->objectName()));
+        }
+    }
+    // The last elements of the groups are there too.
+    QVERIFY(names.contains(QStringLiteral("lblInf(27)")));
+    QVERIFY(names.contains(QStringLiteral("lblHlp(10)")));
+    QVERIFY(names.contains(QStringLiteral("hlp(7)")));
+
+    const QStringList fieldNames{QStringLiteral("SQL-Server:"), QStringLiteral("Login:"),
+                                 QStringLiteral("Kennwort:"), QStringLiteral("Kennwort (Wdh.)")};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(form->txtLogin(i)->accessibleName(), fieldNames[i]);
+        QCOMPARE(form->txtLoginChk(i)->accessibleName(), fieldNames[i]);
+        QCOMPARE(form->txtLogin(i)->hasPasswordMask(), i >= 2);
+        QCOMPARE(form->txtLoginChk(i)->hasPasswordMask(), i >= 2);
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(form->cmdExit(0))->text(QAccessible::Name),
+             QStringLiteral("Abbrechen"));
+}

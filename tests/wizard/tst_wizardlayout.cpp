@@ -1,0 +1,285 @@
+#include "tst_wizardlayout.h"
+
+#include "formfixture.h"
+#include "scripteddialogs.h"
+#include "wizard/controls/flatedit.h"
+#include "wizard/controls/hoverlink.h"
+#include "wizard/controls/infopanel.h"
+#include "wizard/controls/label.h"
+#include "wizard/controls/pushbutton.h"
+#include "wizard/controls/tabcontrol.h"
+#include "wizard/controls/tabpage.h"
+
+#include <QScreen>
+
+#include <functional>
+
+namespace {
+
+QString nameOf(const QWidget *widget)
+{
+    return widget->objectName().isEmpty() ? QLatin1String(widget->metaObject()->className())
+                                          : widget->objectName();
+}
+
+// Room that a push button's frame and padding take from its caption.
+constexpr int kButtonPadding = 2 * 8;
+
+// What of a control's caption does not fit the control, measured with the control's font;
+// empty when it fits.
+QString overflow(const QWidget *control)
+{
+    const QFontMetrics fm(control->font());
+    const QRect area = control->contentsRect();
+    if (const auto *label = qobject_cast<const Label *>(control)) {
+        if (label->isMarkup())
+            return label->sizeHint().width() <= label->width() ? QString()
+                                                               : QStringLiteral("header text");
+        const QString text = label->displayText();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect needed = fm.boundingRect(QRect(0, 0, area.width(), 100000), flags, text);
+        if (needed.height() > area.height() || needed.width() > area.width())
+            return QStringLiteral("text needs %1x%2, has %3x%4")
+                .arg(needed.width())
+                .arg(needed.height())
+                .arg(area.width())
+                .arg(area.height());
+        // A text with its own line breaks keeps them: no line of it wraps again.
+        for (const QString &line : text.split(QLatin1Char('\n'))) {
+            if (text.contains(QLatin1Char('\n')) &&
+                QFontMetricsF(control->font()).horizontalAdvance(line.trimmed()) > area.width())
+                return QStringLiteral("line wraps: ") + line;
+        }
+        return {};
+    }
+    if (const auto *button = qobject_cast<const PushButton *>(control)) {
+        QString caption = button->text();
+        caption.remove(QLatin1Char('&'));
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width();
+        if (fm.horizontalAdvance(caption) + icon + kButtonPadding > button->width() ||
+            fm.height() + 4 > button->height())
+            return QStringLiteral("caption does not fit");
+        return {};
+    }
+    if (const auto *link = qobject_cast<const HoverLink *>(control)) {
+        // A folder link may be shortened at the page margin; the tool tip then shows it whole.
+        const bool shortened =
+            link->width() == link->maximumWidth() && link->toolTip() == link->caption();
+        if ((link->isElided() && !shortened) || link->sizeHint().height() > link->height())
+            return QStringLiteral("link caption does not fit");
+        return {};
+    }
+    if (const auto *panel = qobject_cast<const InfoPanel *>(control)) {
+        if (panel->textHeight() > panel->height() ||
+            QFontMetrics(panel->font()).horizontalAdvance(panel->text()) + 16 > panel->width())
+            return QStringLiteral("panel text does not fit");
+        QFont bold = panel->font();
+        bold.setBold(true);
+        if (QFontMetrics(bold).horizontalAdvance(panel->text()) + 16 > panel->width())
+            return QStringLiteral("panel text does not fit");
+        return {};
+    }
+    if (qobject_cast<const FlatEdit *>(control)) {
+        if (fm.height() + 4 > control->height())
+            return QStringLiteral("field lower than its text");
+        return {};
+    }
+    return {};
+}
+
+// Every visible control below root: fits its caption, lies inside its container, is clear of
+// the header bar (and of the help's close button) and of its visible siblings. The overlay
+// Hider covers its siblings on purpose.
+QStringList layoutProblems(const frmMDI &form, const QWidget *root)
+{
+    QStringList problems;
+    const QRect header = form.lblHead()->geometry();
+    const QRect closeHelp =
+        form.cmdCloseHelp()->isVisible() ? form.cmdCloseHelp()->geometry() : QRect();
+    const auto controls = root->findChildren<QWidget *>();
+    for (const QWidget *control : controls) {
+        if (!control->isVisible() || control->parentWidget()->inherits("QTabWidget"))
+            continue;
+        const QString name = nameOf(control);
+        const QString fit = overflow(control);
+        if (!fit.isEmpty())
+            problems.append(name + QStringLiteral(": ") + fit);
+        if (!control->parentWidget()->rect().contains(control->geometry()))
+            problems.append(name + QStringLiteral(": sticks out of ") +
+                            nameOf(control->parentWidget()));
+        const QRect onForm(control->mapTo(&form, QPoint(0, 0)), control->size());
+        if (onForm.intersects(header))
+            problems.append(name + QStringLiteral(": under the header bar"));
+        if (onForm.intersects(closeHelp))
+            problems.append(name + QStringLiteral(": under the help's close button"));
+        const auto siblings =
+            control->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        for (const QWidget *sibling : siblings) {
+            if (sibling == control || !sibling->isVisible() || sibling->objectName() == u"Hider" ||
+                control->objectName() == u"Hider")
+                continue;
+            if (sibling->geometry().intersects(control->geometry()) && name < nameOf(sibling))
+                problems.append(name + QStringLiteral(" overlaps ") + nameOf(sibling));
+        }
+    }
+    return problems;
+}
+
+using Setup = std::function<QWidget *(frmMDI &)>;
+
+Setup page(int number, int edition = 0, bool hider = false)
+{
+    return [=](frmMDI &form) -> QWidget * {
+        form.Edition = quint8(edition);
+        form.ShowPage(quint8(number));
+        form.Hider()->setVisible(hider);
+        return form.tabTab()->currentWidget();
+    };
+}
+
+Setup help(int number)
+{
+    return [=](frmMDI &form) -> QWidget * {
+        form.Edition = 3;
+        form.ShowPage(quint8(number));
+        form.cmdHelp()->click();
+        return form.tabHelp()->currentWidget();
+    };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+
+void TestWizardLayout::cleanup()
+{
+    closeLeftoverForm();
+    QVERIFY(noWindowOpen());
+    Platform::DialogHandler::instance().reset();
+}
+
+void TestWizardLayout::formGeometry()
+{
+    FormFixture fixture;
+    frmMDI *form = fixture.show();
+    QVERIFY(form);
+    QCOMPARE(form->size(), QSize(frmMDI::twips(7635), frmMDI::twips(4515)));
+    QCOMPARE(form->tabTab()->geometry(),
+             QRect(frmMDI::twips(60), frmMDI::twips(60), frmMDI::twips(7515), frmMDI::twips(4395)));
+    QCOMPARE(form->lblHead()->geometry(), QRect(frmMDI::twips(195), frmMDI::twips(180),
+                                                frmMDI::twips(7245), frmMDI::twips(390)));
+    QCOMPARE(form->Hider()->width(), form->tabTab()->pageAreaWidth());
+    form->ShowPage(7);
+    QCOMPARE(form->Hider()->width(), form->pan(6)->width());
+    // The header buttons lie inside the right end of the header bar.
+    QVERIFY(form->lblHead()->geometry().contains(form->cmdHelp()->geometry()));
+    QVERIFY(form->lblHead()->geometry().contains(form->cmdGoBack()->geometry()));
+    const QRect screen = form->screen()->geometry();
+    QCOMPARE(form->x(), screen.x() + (screen.width() - form->width()) / 2);
+    QCOMPARE(form->y(), screen.y() + (screen.height() - form->height()) / 2);
+}
+
+void TestWizardLayout::textsFit_data()
+{
+    QTest::addColumn<Setup>("setup");
+    for (int number : {0, 1, 2, 3, 4, 5, 6})
+        QTest::addRow("page %d", number) << page(number);
+    QTest::newRow("page 7, Professional") << page(7, 3);
+    QTest::newRow("page 7, Small-Business") << page(7, 2);
+    QTest::newRow("page 7, file written") << page(7, 2, true);
+    // The start button and the close button of page 1 share a place; no flow shows both.
+    QTest::newRow("page 1, completed") << Setup([](frmMDI &form) -> QWidget * {
+        form.ShowPage(1);
+        form.cmdStartKontora()->show();
+        return form.pan(1);
+    });
+    QTest::newRow("page 1, failed") << Setup([](frmMDI &form) -> QWidget * {
+        form.ShowPage(1);
+        form.cmdExit(1)->show();
+        return form.pan(1);
+    });
+    for (int number : {0, 2, 3, 4, 5, 6, 7})
+        QTest::addRow("help %d", number) << help(number);
+}
+
+void TestWizardLayout::textsFit()
+{
+    QFETCH(Setup, setup);
+    FormFixture fixture;
+    frmMDI *form = fixture.show();
+    QVERIFY(form);
+    const QWidget *root = setup(*form);
+    const QStringList problems = layoutProblems(*form, root);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
+}
+
+void TestWizardLayout::runtimeCaptionsFit_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("caption");
+    const QString header = QStringLiteral("lblHead");
+    for (const char *text :
+         {"Bitte treffen Sie Ihre Auswahl:", "Moment bitte...",
+          "Kontora als Mehrplatz-Version einrichten",
+          "Arbeitsplatz-Client für Mehrplatzumgebung einrichten",
+          "Neue Mehrplatzumgebung einrichten", "Small-Business-Edition einrichten",
+          "Professional-Edition einrichten", "Arbeitsplatz-Konfigurationsdatei erstellen",
+          "Vielen Dank, dass Sie Kontora einsetzen!", "Fehler!"})
+        QTest::addRow("header %s", text) << header << QString::fromUtf8(text);
+    QTest::newRow("completion") << QStringLiteral("lblPerHead")
+                                << QStringLiteral(
+                                       "Die Konfiguration wurde erfolgreich abgeschlossen.");
+    QTest::newRow("start administration")
+        << QStringLiteral("cmdStartKontora") << QStringLiteral("Kontora-Administration starten");
+    for (const char *text :
+         {"Ein Fehler ist aufgetreten!", "Abbruch: Kontora wurde bereits eingerichtet!",
+          "Ihnen fehlen Schreibrechte zum Datenverzeichnis!"})
+        QTest::addRow("panel %s", text) << QStringLiteral("infPersonal") << QString::fromUtf8(text);
+    for (const char *text :
+         {"Es existieren keine Daten oder Ihnen fehlen die Zugriffsrechte.",
+          "Ihnen fehlen Zugriffsrechte zur Erstellung der Datenstruktur.",
+          "Beim Kopiervorgang sind Fehler aufgetreten.", "Schritt 123456 von 123456"})
+        QTest::addRow("status %s", text) << QStringLiteral("lblStat") << QString::fromUtf8(text);
+    const QString deepFolder =
+        QStringLiteral("/srv/freigaben/verwaltung/abteilungen/vertrieb/"
+                       "kontaktverwaltung/gemeinsame-daten/arbeitsgruppe-nord/"
+                       "standort-hamburg/kontora/");
+    for (const char *link : {"hovAppPath", "lnkNetzDir(0)", "lnkNetzDir(1)", "lnkNetzDir(2)"})
+        QTest::addRow("deep folder in %s", link) << QString::fromLatin1(link) << deepFolder;
+}
+
+// Captions that the set-up flows put into the controls later fit as well; a header text ends
+// before the header buttons.
+void TestWizardLayout::runtimeCaptionsFit()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, caption);
+    FormFixture fixture;
+    frmMDI *form = fixture.show();
+    QVERIFY(form);
+    QVERIFY(form->lblInf(27)); // every page made
+    QWidget *widget = form->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    if (control == u"lblHead") {
+        form->setHeader(caption);
+        const int room = form->cmdGoBack()->x() - form->lblHead()->x();
+        QVERIFY2(form->lblHead()->sizeHint().width() <= room, qPrintable(caption));
+        return;
+    }
+    if (auto *label = qobject_cast<Label *>(widget))
+        label->setCaption(caption);
+    else if (auto *panel = qobject_cast<InfoPanel *>(widget))
+        panel->setText(caption);
+    else if (auto *button = qobject_cast<PushButton *>(widget))
+        button->setText(caption);
+    else if (auto *link = qobject_cast<HoverLink *>(widget))
+        link->setCaption(caption);
+    QWidget *page = widget;
+    while (page && form->tabTab()->indexOf(page) < 0)
+        page = page->parentWidget();
+    QVERIFY(page);
+    form->tabTab()->setCurrentWidget(page);
+    widget->show();
+    QVERIFY2(overflow(widget).isEmpty(), qPrintable(overflow(widget)));
+    QVERIFY(widget->parentWidget()->rect().contains(widget->geometry()));
+}
