@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// Whether a directory search finds path as a directory. A hidden directory is not found, and
+// neither is a file of that name. An empty path gives false.
+bool VerzeichnisExistiert(const QString &path);
