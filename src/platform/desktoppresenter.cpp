@@ -2,10 +2,13 @@
 
 #include "platform/programstart.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 #include <QUrl>
 
 namespace Platform {
@@ -18,6 +21,20 @@ QString displayText(QString text)
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
+}
+
+// The standard buttons and dialogs speak German like the rest of the assistant. Loaded with the
+// first dialog rather than at start, which has to be quick.
+void useGermanStandardTexts()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    auto *translator = new QTranslator(qApp);
+    if (translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
 }
 
 QMessageBox::Icon iconFor(int style)
@@ -39,6 +56,7 @@ QMessageBox::Icon iconFor(int style)
 
 Answer DesktopPresenter::messageBox(const Request &request)
 {
+    useGermanStandardTexts();
     const bool yesNo = (request.style & 0xF) == MsgStyle::YesNo;
     QMessageBox box(iconFor(request.style), request.title, displayText(request.text),
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, m_parent);
@@ -59,11 +77,13 @@ Answer DesktopPresenter::messageBox(const Request &request)
 
 QString DesktopPresenter::saveFileName(const Request &request)
 {
+    useGermanStandardTexts();
     return QFileDialog::getSaveFileName(m_parent, request.title, request.folder, request.text);
 }
 
 QString DesktopPresenter::chooseFolder(const Request &request)
 {
+    useGermanStandardTexts();
     return QFileDialog::getExistingDirectory(m_parent, request.title, request.folder);
 }
 

@@ -23,10 +23,10 @@ public:
 
     void setRootKey(RootKey root);
     // A short name that goes with the key path; it has no effect on where values are kept.
-    void setKeyName(const QString &name);
-    QString keyName() const;
-    void setKeyPath(const QString &path);
-    QString keyPath() const;
+    void setKeyName(const QString &name) { m_keyName = name; }
+    QString keyName() const { return m_keyName; }
+    void setKeyPath(const QString &path) { m_keyPath = path; }
+    QString keyPath() const { return m_keyPath; }
 
     // The value's data; the default (an invalid variant when none is given) when the value does
     // not exist; nothing when the store cannot be read. subKey empty: the key path itself.
@@ -41,6 +41,14 @@ public:
     static QString defaultStoreFile();
 
 private:
+    // The key that subKey names below the key path; the key path itself when subKey is empty.
+    QString keyBelowRoot(const QString &subKey) const
+    {
+        return subKey.isEmpty() ? m_keyPath : m_keyPath + u'\\' + subKey;
+    }
+
     struct Private;
     std::unique_ptr<Private> d;
+    QString m_keyName;
+    QString m_keyPath;
 };

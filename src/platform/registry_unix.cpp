@@ -8,17 +8,14 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+namespace {
+// Sections of the store name the root key too, as a regedit export does.
+const QLatin1String kRootKey("HKEY_CURRENT_USER\\");
+} // namespace
+
 struct Registry::Private
 {
     QString storeFile;
-    QString keyName;
-    QString keyPath;
-
-    QString fullKey(const QString &subKey) const
-    {
-        const QString key = QStringLiteral("HKEY_CURRENT_USER\\") + keyPath;
-        return subKey.isEmpty() ? key : key + u'\\' + subKey;
-    }
 
     // A store that does not exist yet is empty; one that cannot be read or understood is
     // nothing.
@@ -64,39 +61,20 @@ QString Registry::defaultStoreFile()
 
 void Registry::setRootKey(RootKey) {}
 
-void Registry::setKeyName(const QString &name)
-{
-    d->keyName = name;
-}
-
-QString Registry::keyName() const
-{
-    return d->keyName;
-}
-
-void Registry::setKeyPath(const QString &path)
-{
-    d->keyPath = path;
-}
-
-QString Registry::keyPath() const
-{
-    return d->keyPath;
-}
-
 std::optional<QVariant> Registry::read(const QString &subKey, const QString &valueName,
                                        const QVariant &defaultValue) const
 {
     const std::optional<RegistryStore> store = d->load();
     if (!store)
         return std::nullopt;
-    return store->value(d->fullKey(subKey), valueName).value_or(defaultValue);
+    return store->value(QString(kRootKey + keyBelowRoot(subKey)), valueName).value_or(defaultValue);
 }
 
 bool Registry::write(const QString &subKey, const QString &valueName, const QVariant &data, qint32)
 {
     // A store that cannot be understood is left alone rather than replaced.
     std::optional<RegistryStore> store = d->load();
-    return store && store->setText(d->fullKey(subKey), valueName, data.toString()) &&
+    return store &&
+           store->setText(QString(kRootKey + keyBelowRoot(subKey)), valueName, data.toString()) &&
            d->save(*store);
 }

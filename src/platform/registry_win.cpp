@@ -43,13 +43,6 @@ QVariant valueData(DWORD type, const QByteArray &data)
 struct Registry::Private
 {
     HKEY root = HKEY_CURRENT_USER;
-    QString keyName;
-    QString keyPath;
-
-    QString fullKey(const QString &subKey) const
-    {
-        return subKey.isEmpty() ? keyPath : keyPath + u'\\' + subKey;
-    }
 };
 
 Registry::Registry(const QString &)
@@ -72,31 +65,11 @@ void Registry::setRootKey(RootKey root)
     }
 }
 
-void Registry::setKeyName(const QString &name)
-{
-    d->keyName = name;
-}
-
-QString Registry::keyName() const
-{
-    return d->keyName;
-}
-
-void Registry::setKeyPath(const QString &path)
-{
-    d->keyPath = path;
-}
-
-QString Registry::keyPath() const
-{
-    return d->keyPath;
-}
-
 std::optional<QVariant> Registry::read(const QString &subKey, const QString &valueName,
                                        const QVariant &defaultValue) const
 {
     HKEY key = nullptr;
-    LSTATUS status = RegOpenKeyExW(d->root, wide(d->fullKey(subKey)), 0, KEY_QUERY_VALUE, &key);
+    LSTATUS status = RegOpenKeyExW(d->root, wide(keyBelowRoot(subKey)), 0, KEY_QUERY_VALUE, &key);
     if (status == ERROR_FILE_NOT_FOUND)
         return defaultValue;
     if (status != ERROR_SUCCESS)
@@ -127,7 +100,7 @@ std::optional<QVariant> Registry::read(const QString &subKey, const QString &val
 bool Registry::write(const QString &subKey, const QString &valueName, const QVariant &data, qint32)
 {
     HKEY key = nullptr;
-    if (RegCreateKeyExW(d->root, wide(d->fullKey(subKey)), 0, nullptr, REG_OPTION_NON_VOLATILE,
+    if (RegCreateKeyExW(d->root, wide(keyBelowRoot(subKey)), 0, nullptr, REG_OPTION_NON_VOLATILE,
                         KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
         return false;
     const QString text = data.toString();

@@ -1,6 +1,9 @@
 #include "setup/basedatacopy.h"
 #include "setup/copyprogress.h"
 
+#include "filesystemfaults.h"
+#include "treesnapshot.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -10,11 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <linux/capability.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -94,32 +93,6 @@ public:
     RecordingProgress progress;
 };
 
-// Every entry below root by relative path: directories as "<dir>", files with their content.
-QMap<QString, QByteArray> snapshot(const QString &root, bool withHidden)
-{
-    QDir::Filters filters = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System;
-    if (withHidden)
-        filters |= QDir::Hidden;
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(root, filters);
-    while (it.hasNext()) {
-        const QFileInfo info(it.next());
-        const QString relative = QDir(root).relativeFilePath(info.filePath());
-        if (info.isSymLink() && info.isDir())
-            continue;
-        if (info.isDir()) {
-            entries.insert(relative + u'/', QByteArrayLiteral("<dir>"));
-            const auto below = snapshot(info.filePath(), withHidden);
-            for (auto entry = below.cbegin(); entry != below.cend(); ++entry)
-                entries.insert(relative + u'/' + entry.key(), entry.value());
-            continue;
-        }
-        QFile file(info.filePath());
-        entries.insert(relative, file.open(QIODevice::ReadOnly) ? file.readAll() : "<unreadable>");
-    }
-    return entries;
-}
-
 QByteArray pattern(qsizetype size, char first)
 {
     QByteArray bytes(size, Qt::Uninitialized);
@@ -135,63 +108,6 @@ QList<qint32> oneTo(qint32 last)
         numbers.append(n);
     return numbers;
 }
-
-// Root reads and writes past permission bits through two capabilities. Taking them out of the
-// effective set (they stay permitted, so they come back afterwards) lets the permission cases
-// run as root too, the way CI runs them.
-class WithoutOverrideRights
-{
-public:
-    WithoutOverrideRights()
-    {
-        if (::syscall(SYS_capget, &m_header, m_saved) != 0)
-            return;
-        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
-        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        m_active = ::syscall(SYS_capset, &m_header, reduced) == 0;
-    }
-    ~WithoutOverrideRights()
-    {
-        if (m_active)
-            ::syscall(SYS_capset, &m_header, m_saved);
-    }
-    WithoutOverrideRights(const WithoutOverrideRights &) = delete;
-    WithoutOverrideRights &operator=(const WithoutOverrideRights &) = delete;
-
-    bool isActive() const { return m_active || ::geteuid() != 0; }
-
-private:
-    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_saved[2]{};
-    bool m_active = false;
-};
-
-// A file-size limit on this process: writes past it fail with EFBIG, as on a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, m_saved.rlim_max};
-        m_active = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedHandler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-    bool isActive() const { return m_active; }
-
-private:
-    rlimit m_saved{};
-    void (*m_savedHandler)(int) = nullptr;
-    bool m_active = false;
-};
 
 enum class Scenario {
     EmptyKonfig,
@@ -289,8 +205,8 @@ void TestBaseDataCopy::copiesTheVisibleTreeByteForByte()
     const QString workingDir = QDir::currentPath();
 
     QCOMPARE(fx.run(), BaseDataResult::Ok);
-    const auto visibleSource = snapshot(fx.konfig, false);
-    QCOMPARE(snapshot(fx.dataDir, true), visibleSource);
+    const auto visibleSource = treeSnapshot(fx.konfig, false);
+    QCOMPARE(treeSnapshot(fx.dataDir, true), visibleSource);
     QCOMPARE(fx.progress.maximum(), qint32(visibleSource.size()));
     QCOMPARE(QDir::currentPath(), workingDir);
 }
@@ -439,7 +355,7 @@ void TestBaseDataCopy::copiesMoreThanAHundredSubdirectories()
 
     QCOMPARE(fx.run(), BaseDataResult::Ok);
     QCOMPARE(fx.progress.steps, oneTo(1 + 150 + 150));
-    QCOMPARE(snapshot(fx.dataDir, true), snapshot(fx.konfig, true));
+    QCOMPARE(treeSnapshot(fx.dataDir, true), treeSnapshot(fx.konfig, true));
 }
 
 void TestBaseDataCopy::outcomes_data()
