@@ -60,6 +60,9 @@ Answer DesktopPresenter::messageBox(const Request &request)
     const bool yesNo = (request.style & 0xF) == MsgStyle::YesNo;
     QMessageBox box(iconFor(request.style), request.title, displayText(request.text),
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, m_parent);
+    // A dialog window does not take its owner's font by itself; it should look like the wizard.
+    if (m_parent)
+        box.setFont(m_parent->font());
     if (request.style & MsgStyle::SetForeground) {
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
         box.activateWindow();
