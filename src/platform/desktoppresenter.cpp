@@ -98,7 +98,8 @@ bool DesktopPresenter::openDocument(const Request &request)
 
 bool DesktopPresenter::startProgram(const Request &request)
 {
-    return startDetachedProgram(request.text, request.folder, static_cast<ShowState>(request.style));
+    return startDetachedProgram(request.text, request.folder,
+                                static_cast<ShowState>(request.style));
 }
 
 } // namespace Platform

@@ -69,8 +69,8 @@ Answer DialogHandler::messageBox(const QString &id, const QString &text, const Q
     return m_presenter->messageBox(request);
 }
 
-QString DialogHandler::saveFileName(const QString &id, const QString &title,
-                                    const QString &folder, const QString &filter)
+QString DialogHandler::saveFileName(const QString &id, const QString &title, const QString &folder,
+                                    const QString &filter)
 {
     const Request request{Request::Kind::SaveFile, id, filter, title, 0, folder};
     if (m_scripted)
@@ -97,8 +97,8 @@ bool DialogHandler::openDocument(const QString &id, const QString &document)
 bool DialogHandler::startProgram(const QString &id, const QString &program,
                                  const QString &workingFolder, ShowState state)
 {
-    const Request request{Request::Kind::StartProgram, id, program, {}, static_cast<int>(state),
-                          workingFolder};
+    const Request request{Request::Kind::StartProgram, id,           program, {},
+                          static_cast<int>(state),     workingFolder};
     if (m_scripted)
         return scriptedAnswer(request).toBool();
     return m_presenter && m_presenter->startProgram(request);

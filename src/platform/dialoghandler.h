@@ -32,11 +32,11 @@ struct Request
     enum class Kind { MessageBox, SaveFile, ChooseFolder, OpenDocument, StartProgram };
 
     Kind kind = Kind::MessageBox;
-    QString id;      // stable identifier of the call site, for scripts
-    QString text;    // message text, dialog filter, or the document / program path
-    QString title;   // message or dialog title
-    int style = 0;   // message box style, or the show state of a started program
-    QString folder;  // start folder of a dialog, working folder of a program
+    QString id;     // stable identifier of the call site, for scripts
+    QString text;   // message text, dialog filter, or the document / program path
+    QString title;  // message or dialog title
+    int style = 0;  // message box style, or the show state of a started program
+    QString folder; // start folder of a dialog, working folder of a program
 };
 
 // The real desktop behind the handler: message boxes, file dialogs, the shell.

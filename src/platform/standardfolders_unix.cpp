@@ -6,8 +6,8 @@ namespace Platform {
 
 QString makerDataFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-           + QStringLiteral("/Norvell");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Norvell");
 }
 
 } // namespace Platform

@@ -6,8 +6,8 @@ namespace Platform {
 
 QString makerDataFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-           + QStringLiteral("/Norvell");
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+           QStringLiteral("/Norvell");
 }
 
 } // namespace Platform

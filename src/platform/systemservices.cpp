@@ -6,8 +6,7 @@
 
 SystemServices::SystemServices(const QString &baseFolder)
     : m_baseFolder(baseFolder)
-{
-}
+{}
 
 QString SystemServices::personalBaseFolder() const
 {

@@ -11,11 +11,11 @@ struct Settings
     QString jetPassword;
     CipherKey fileKey;
     CipherKey startupKey;
-    QString sqlServerDriver;     // ODBC driver of the SQL Server provider
-    QString jetDriver;           // ODBC driver of the Jet provider
-    QString personalBaseFolder;  // empty: the system's default for the Personal edition
-    QString makerHost;           // host of the maker's web site
-    QString registryStore;       // empty: the platform's default store
+    QString sqlServerDriver;    // ODBC driver of the SQL Server provider
+    QString jetDriver;          // ODBC driver of the Jet provider
+    QString personalBaseFolder; // empty: the system's default for the Personal edition
+    QString makerHost;          // host of the maker's web site
+    QString registryStore;      // empty: the platform's default store
 
     static Settings defaults();
     // Reads the file at path (InstAssist.ini beside the program); a missing or unreadable file

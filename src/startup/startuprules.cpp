@@ -17,8 +17,8 @@ bool isStartedFromAdministration(const QString &commandLine)
 
 QString productDirectoryFor(const QString &programFolder, QChar separator)
 {
-    const QString clientFolder = separator + QStringLiteral("RizezuduDuzuzer") + separator
-                                 + QStringLiteral("Client");
+    const QString clientFolder =
+        separator + QStringLiteral("RizezuduDuzuzer") + separator + QStringLiteral("Client");
     QString folder = programFolder;
     folder.remove(clientFolder, Qt::CaseSensitive);
     return folder + separator;

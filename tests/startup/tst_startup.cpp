@@ -86,8 +86,8 @@ void tst_Startup::startsFromProductFolder_data()
     QTest::addColumn<bool>("fromAdmin");
 
     QTest::newRow("plain") << QStringLiteral("Kontora") << QStringLiteral("~zeigeform") << false;
-    QTest::newRow("blanks and umlauts") << QStringLiteral("Programme für Büro/Kontora 18")
-                                        << QStringLiteral("~ZEIGEFORM") << false;
+    QTest::newRow("blanks and umlauts")
+        << QStringLiteral("Programme für Büro/Kontora 18") << QStringLiteral("~ZEIGEFORM") << false;
     QTest::newRow("from administration")
         << QStringLiteral("Kontora") << QStringLiteral("~zeigeform /opt/Kontora/kontoraadmin.EXE")
         << true;
@@ -203,7 +203,8 @@ void tst_Startup::processWithoutSwitchEndsSilently_data()
     QTest::newRow("no command line") << QStringList();
     QTest::newRow("other switch") << QStringList{QStringLiteral("/zeigeform")};
     QTest::newRow("long command line") << QStringList{QString(100000, QLatin1Char('a'))};
-    QTest::newRow("switch second") << QStringList{QStringLiteral("x"), QStringLiteral("~zeigeform")};
+    QTest::newRow("switch second")
+        << QStringList{QStringLiteral("x"), QStringLiteral("~zeigeform")};
 }
 
 void tst_Startup::processWithoutSwitchEndsSilently()

@@ -52,7 +52,8 @@ void tst_StartupRules::startedFromAdministration_data()
     QTest::addColumn<bool>("fromAdmin");
 
     QTest::newRow("switch only") << QStringLiteral("~zeigeform") << false;
-    QTest::newRow("full path") << QStringLiteral("~zeigeform C:\\Programme\\Kontora\\KontoraAdmin.exe")
+    QTest::newRow("full path") << QStringLiteral(
+                                      "~zeigeform C:\\Programme\\Kontora\\KontoraAdmin.exe")
                                << true;
     QTest::newRow("any case") << QStringLiteral("~ZEIGEFORM c:\\kontora\\KONTORAADMIN.EXE") << true;
     QTest::newRow("linux path") << QStringLiteral("~zeigeform /opt/Kontora/KontoraAdmin.exe")
@@ -83,8 +84,8 @@ void tst_StartupRules::productDirectory_data()
     QTest::newRow("windows install")
         << QStringLiteral("C:\\Programme\\Kontora\\RizezuduDuzuzer\\Client") << win
         << QStringLiteral("C:\\Programme\\Kontora\\");
-    QTest::newRow("windows other folder") << QStringLiteral("D:\\Werkzeuge") << win
-                                          << QStringLiteral("D:\\Werkzeuge\\");
+    QTest::newRow("windows other folder")
+        << QStringLiteral("D:\\Werkzeuge") << win << QStringLiteral("D:\\Werkzeuge\\");
     QTest::newRow("windows letter case differs")
         << QStringLiteral("C:\\Kontora\\rizezududuzuzer\\client") << win
         << QStringLiteral("C:\\Kontora\\rizezududuzuzer\\client\\");
@@ -99,10 +100,10 @@ void tst_StartupRules::productDirectory_data()
     QTest::newRow("linux blanks and umlauts")
         << QStringLiteral("/srv/Programme für Büro/Kontora 18/RizezuduDuzuzer/Client") << unix
         << QStringLiteral("/srv/Programme für Büro/Kontora 18/");
-    QTest::newRow("linux other folder") << QStringLiteral("/usr/local/bin") << unix
-                                        << QStringLiteral("/usr/local/bin/");
-    QTest::newRow("linux client folder alone") << QStringLiteral("/RizezuduDuzuzer/Client") << unix
-                                               << QStringLiteral("/");
+    QTest::newRow("linux other folder")
+        << QStringLiteral("/usr/local/bin") << unix << QStringLiteral("/usr/local/bin/");
+    QTest::newRow("linux client folder alone")
+        << QStringLiteral("/RizezuduDuzuzer/Client") << unix << QStringLiteral("/");
 }
 
 void tst_StartupRules::productDirectory()
