@@ -17,8 +17,8 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# sudo drops the caller's environment, so the frontend setting goes on its command line.
+apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
+[ "$(id -u)" -eq 0 ] || apt=(sudo "${apt[@]}")
+"${apt[@]}" update -qq
+"${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -25,13 +25,22 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec "$assistant" "~zeigeform"
 fi
 
-display=:$((90 + RANDOM % 9))
+# The first free display from :90 on: Xvfb cannot start on one in use, and the assistant would
+# then appear on somebody else's display.
+number=90
+while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
+    number=$((number + 1))
+done
+display=:$number
 Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 vnc=""
 cleanup() { [ -n "$vnc" ] && kill "$vnc" 2>/dev/null; kill "$xvfb" 2>/dev/null; true; }
 trap cleanup EXIT
-sleep 1
+for _ in $(seq 50); do
+    [ -e "/tmp/.X11-unix/X$number" ] && break
+    sleep 0.1
+done
 export DISPLAY=$display
 x11vnc -display "$display" -localhost -rfbport 5900 -nopw -forever -quiet >/dev/null 2>&1 &
 vnc=$!

@@ -60,6 +60,8 @@ Answer DesktopPresenter::messageBox(const Request &request)
     const bool yesNo = (request.style & 0xF) == MsgStyle::YesNo;
     QMessageBox box(iconFor(request.style), request.title, displayText(request.text),
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, m_parent);
+    // Paths and names in a message are shown as they are, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     // A dialog window does not take its owner's font by itself; it should look like the wizard.
     if (m_parent)
         box.setFont(m_parent->font());
@@ -78,16 +80,20 @@ Answer DesktopPresenter::messageBox(const Request &request)
     return yesNo ? Answer::No : Answer::Cancel;
 }
 
+// Qt's dialogs answer with "/"; the assistant's callers split Windows paths at "\" only, as
+// they would the answer of the system's own dialog.
 QString DesktopPresenter::saveFileName(const Request &request)
 {
     useGermanStandardTexts();
-    return QFileDialog::getSaveFileName(m_parent, request.title, request.folder, request.text);
+    return QDir::toNativeSeparators(
+        QFileDialog::getSaveFileName(m_parent, request.title, request.folder, request.text));
 }
 
 QString DesktopPresenter::chooseFolder(const Request &request)
 {
     useGermanStandardTexts();
-    return QFileDialog::getExistingDirectory(m_parent, request.title, request.folder);
+    return QDir::toNativeSeparators(
+        QFileDialog::getExistingDirectory(m_parent, request.title, request.folder));
 }
 
 bool DesktopPresenter::openDocument(const Request &request)

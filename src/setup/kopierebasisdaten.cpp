@@ -6,12 +6,7 @@
 #include "wizard/controls/infopanel.h"
 #include "wizard/controls/label.h"
 #include "wizard/controls/pushbutton.h"
-
-namespace {
-
-constexpr quint32 kDarkRed = 192;
-
-} // namespace
+#include "wizard/controls/vbcolor.h"
 
 // The base data of the product's "Konfig" folder go into the data directory, with the progress
 // on page 1. A failure is shown there, with the page's close button, and nothing copied so far
@@ -25,7 +20,7 @@ bool frmMDI::KopiereBasisdaten()
         return true;
 
     infPersonal()->setText(baseDataFailurePanelText());
-    infPersonal()->setTextColor(kDarkRed);
+    infPersonal()->setTextColor(Controls::darkRed);
     lblStat()->setCaption(baseDataFailureText(result));
     cmdExit(1)->show();
     return false;

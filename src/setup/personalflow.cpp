@@ -15,6 +15,7 @@
 #include "wizard/controls/infopanel.h"
 #include "wizard/controls/label.h"
 #include "wizard/controls/pushbutton.h"
+#include "wizard/controls/vbcolor.h"
 
 #include <QCoreApplication>
 
@@ -22,7 +23,6 @@ namespace {
 
 // The first version whose data directory is looked for; it had no number in its name.
 constexpr int kOldestVersion = 11;
-constexpr quint32 kDarkRed = 192;
 
 QString dataDirectoryName(int version)
 {
@@ -64,7 +64,7 @@ void showFailure(frmMDI &form, const QString &message, const QString &status)
     panel->move(panel->x(), form.lblPerHead()->y());
     form.setHeader(QStringLiteral("Fehler!"));
     panel->setText(message);
-    panel->setTextColor(kDarkRed);
+    panel->setTextColor(Controls::darkRed);
     form.lblStat()->setCaption(status);
 }
 

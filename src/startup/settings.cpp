@@ -1,8 +1,10 @@
 #include "startup/settings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QHash>
+#include <QStringDecoder>
 
 namespace {
 
@@ -10,9 +12,67 @@ namespace {
 constexpr CipherKey kDefaultFileKey{37, {23, 61, 14, 88, 45, 19, 72, 56, 31}};
 constexpr CipherKey kDefaultStartupKey{119, {9, 47, 83, 26, 64, 35, 91, 12, 58}};
 
-CipherKey readKey(const QSettings &ini, const QString &name, const CipherKey &fallback)
+// The file is read the way Windows reads profile files, not with QSettings' escapes: a value
+// is the rest of its line without the blanks around it and without one pair of enclosing
+// quotes, so "\", "," and ";" in paths, driver names and passwords stay as written. Lines that
+// begin with ";" are comments; section and key names ignore letter case.
+class ProfileFile
 {
-    const QStringList parts = ini.value(name).toStringList();
+public:
+    explicit ProfileFile(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        QString section;
+        // UTF-8, or UTF-16 when a byte order mark says so, as Windows editors save it; the
+        // decoder drops the mark.
+        const QByteArray bytes = file.readAll();
+        QStringDecoder decoder(
+            QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8));
+        const QStringList lines = QString(decoder(bytes)).split(u'\n');
+        for (const QString &rawLine : lines) {
+            const QString line = rawLine.trimmed();
+            if (line.startsWith(u'[') && line.endsWith(u']')) {
+                section = line.mid(1, line.size() - 2).trimmed();
+                continue;
+            }
+            const qsizetype equals = line.indexOf(u'=');
+            if (line.startsWith(u';') || equals < 1)
+                continue;
+            const QString name = keyOf(section, line.left(equals).trimmed());
+            if (!m_values.contains(name))
+                m_values.insert(name, unquoted(line.mid(equals + 1).trimmed()));
+        }
+    }
+
+    // name is "Section/Key".
+    QString value(const QString &name, const QString &fallback = {}) const
+    {
+        const qsizetype slash = name.indexOf(u'/');
+        return m_values.value(keyOf(name.left(slash), name.mid(slash + 1)), fallback);
+    }
+
+private:
+    static QString keyOf(const QString &section, const QString &key)
+    {
+        return section.toCaseFolded() + u'/' + key.toCaseFolded();
+    }
+
+    static QString unquoted(const QString &value)
+    {
+        const bool quoted = value.size() >= 2 &&
+                            (value.front() == u'"' || value.front() == u'\'') &&
+                            value.back() == value.front();
+        return quoted ? value.mid(1, value.size() - 2) : value;
+    }
+
+    QHash<QString, QString> m_values;
+};
+
+CipherKey readKey(const ProfileFile &ini, const QString &name, const CipherKey &fallback)
+{
+    const QStringList parts = ini.value(name).split(u',');
     if (parts.size() != 10)
         return fallback;
     std::array<qint16, 10> values{};
@@ -29,9 +89,9 @@ CipherKey readKey(const QSettings &ini, const QString &name, const CipherKey &fa
 }
 
 // Relative folders in the file are taken relative to the file's own folder.
-QString readFolder(const QSettings &ini, const QString &name, const QDir &base)
+QString readFolder(const ProfileFile &ini, const QString &name, const QDir &base)
 {
-    const QString value = ini.value(name).toString();
+    const QString value = ini.value(name);
     return value.isEmpty() ? value : QDir::cleanPath(base.absoluteFilePath(value));
 }
 
@@ -57,20 +117,15 @@ Settings Settings::defaults()
 Settings Settings::load(const QString &path)
 {
     Settings s = defaults();
-    if (!QFileInfo::exists(path))
-        return s;
-    const QSettings ini(path, QSettings::IniFormat);
-    if (ini.status() != QSettings::NoError)
-        return s;
+    const ProfileFile ini(path);
     const QDir base = QFileInfo(path).absoluteDir();
-    s.jetPassword = ini.value(QStringLiteral("Database/JetPassword"), s.jetPassword).toString();
-    s.sqlServerDriver =
-        ini.value(QStringLiteral("Database/SqlServerDriver"), s.sqlServerDriver).toString();
-    s.jetDriver = ini.value(QStringLiteral("Database/JetDriver"), s.jetDriver).toString();
+    s.jetPassword = ini.value(QStringLiteral("Database/JetPassword"), s.jetPassword);
+    s.sqlServerDriver = ini.value(QStringLiteral("Database/SqlServerDriver"), s.sqlServerDriver);
+    s.jetDriver = ini.value(QStringLiteral("Database/JetDriver"), s.jetDriver);
     s.fileKey = readKey(ini, QStringLiteral("Cipher/FileKey"), s.fileKey);
     s.startupKey = readKey(ini, QStringLiteral("Cipher/StartupKey"), s.startupKey);
     s.personalBaseFolder = readFolder(ini, QStringLiteral("Paths/PersonalBaseFolder"), base);
     s.registryStore = readFolder(ini, QStringLiteral("Paths/RegistryStore"), base);
-    s.makerHost = ini.value(QStringLiteral("Web/MakerHost"), s.makerHost).toString();
+    s.makerHost = ini.value(QStringLiteral("Web/MakerHost"), s.makerHost);
     return s;
 }

@@ -96,6 +96,9 @@ void frmMDI::cmdHelp_Click()
                          height() - m_cmdCloseHelp->height() - margin);
     m_tabHelp->show();
     m_cmdCloseHelp->show();
+    // The covered page is out of the keyboard's reach too, or Space could start a set-up
+    // nobody sees.
+    m_tabTab->setEnabled(false);
     m_cmdCloseHelp->setFocus();
 }
 
@@ -103,6 +106,7 @@ void frmMDI::cmdCloseHelp_Click()
 {
     m_tabHelp->hide();
     m_cmdCloseHelp->hide();
+    m_tabTab->setEnabled(true);
     if (m_cmdHelp->isVisible())
         m_cmdHelp->setFocus();
 }

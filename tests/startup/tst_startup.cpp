@@ -2,6 +2,7 @@
 #include "platform/registry.h"
 #include "scripteddialogs.h"
 #include "startup/global.h"
+#include "startup/registryaccess.h"
 #include "startup/skin.h"
 #include "startup/startup.h"
 #include "wizard/frmmdi.h"
@@ -25,7 +26,7 @@ public:
         QDir().mkpath(clientFolder());
         QFile ini(clientFolder() + QStringLiteral("/InstAssist.ini"));
         if (ini.open(QIODevice::WriteOnly))
-            ini.write("[Paths]\nRegistryStore=../../../registry.reg\n");
+            ini.write("[Paths]\nRegistryStore=" + storeFile().toUtf8() + '\n');
     }
 
     QString clientFolder() const { return m_product + QStringLiteral("/RizezuduDuzuzer/Client"); }
@@ -57,6 +58,7 @@ private Q_SLOTS:
     void storedSqlValues();
     void storedValueThatDoesNotUnscramble();
     void unreadableRegistryStore();
+    void skinFromProductFolder();
     void skin_data();
     void skin();
     void processWithoutSwitchEndsSilently_data();
@@ -112,6 +114,12 @@ void tst_Startup::startsFromProductFolder()
     QVERIFY(global().registry);
     QCOMPARE(global().registry->keyPath(), QStringLiteral("SOFTWARE\\Norvell\\Kontora18"));
     QVERIFY(dialogs.requests().isEmpty());
+
+    // Later writes land in the installation's own store, never in the user's.
+    QVERIFY(SchreibeRegistry(QStringLiteral("KTPfad"), QStringLiteral("/srv/kontora/"), 0));
+    Registry store(installation.storeFile());
+    store.setKeyPath(QStringLiteral("SOFTWARE\\Norvell\\Kontora18"));
+    QCOMPARE(store.read({}, QStringLiteral("KTPfad")), QVariant(QStringLiteral("/srv/kontora/")));
 }
 
 void tst_Startup::storedSqlValues()
@@ -162,6 +170,18 @@ void tst_Startup::unreadableRegistryStore()
         QCOMPARE(request.title, QStringLiteral("Key-Zugriffsfehler 2"));
         QCOMPARE(request.style, Platform::MsgStyle::Critical);
     }
+}
+
+void tst_Startup::skinFromProductFolder()
+{
+    ScriptedDialogs dialogs;
+    const Installation installation;
+    QVERIFY(QFile::copy(QStringLiteral(KONTORA_SKIN_FILE),
+                        installation.productDir() + QStringLiteral("Office2010.dll")));
+
+    showAssistant(QStringLiteral("~zeigeform"), installation.clientFolder());
+
+    QVERIFY(!qApp->styleSheet().isEmpty());
 }
 
 void tst_Startup::skin_data()

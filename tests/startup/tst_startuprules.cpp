@@ -1,6 +1,8 @@
+#include "platform/systemservices.h"
 #include "startup/settings.h"
 #include "startup/startuprules.h"
 
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +19,10 @@ private Q_SLOTS:
     void productDirectory();
     void settingsDefaults();
     void settingsFromFile();
+    void settingsTakenAsWritten_data();
+    void settingsTakenAsWritten();
+    void personalBaseFolder_data();
+    void personalBaseFolder();
 };
 
 void tst_StartupRules::showFormSwitch_data()
@@ -150,6 +156,88 @@ void tst_StartupRules::settingsFromFile()
     QCOMPARE(s.personalBaseFolder, QDir::cleanPath(dir.path() + QStringLiteral("/../Dokumente")));
     QCOMPARE(s.registryStore, QStringLiteral("/var/tmp/store.reg"));
     QCOMPARE(s.makerHost, QStringLiteral("example.test"));
+}
+
+void tst_StartupRules::settingsTakenAsWritten_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("jetPassword");
+    QTest::addColumn<QString>("jetDriver");
+
+    const QString password = Settings::defaults().jetPassword;
+    const QString driver = Settings::defaults().jetDriver;
+    QTest::newRow("comma in a driver name")
+        << QByteArray("[Database]\nJetDriver=Microsoft Access Driver (*.mdb, *.accdb)\n")
+        << password << QStringLiteral("Microsoft Access Driver (*.mdb, *.accdb)");
+    QTest::newRow("semicolon and comma in a password")
+        << QByteArray("[Database]\nJetPassword=k7;vq,2m\n") << QStringLiteral("k7;vq,2m") << driver;
+    QTest::newRow("backslashes") << QByteArray("[Database]\nJetDriver=C:\\Treiber\\odbcjt32.dll\n")
+                                 << password << QStringLiteral("C:\\Treiber\\odbcjt32.dll");
+    QTest::newRow("blanks around the value")
+        << QByteArray("[Database]\r\n  JetPassword =  geheim  \r\n") << QStringLiteral("geheim")
+        << driver;
+    QTest::newRow("quotes keep blanks") << QByteArray("[Database]\nJetPassword=\" geheim \"\n")
+                                        << QStringLiteral(" geheim ") << driver;
+    QTest::newRow("umlauts, byte order mark")
+        << QByteArray("\xef\xbb\xbf[Database]\nJetPassword=Grüße\n") << QStringLiteral("Grüße")
+        << driver;
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    QTest::newRow("UTF-16 with byte order mark")
+        << QByteArray(utf16(QStringLiteral("[Database]\r\nJetPassword=Grüße\r\n")))
+        << QStringLiteral("Grüße") << driver;
+    QTest::newRow("letter case of names")
+        << QByteArray("[DATABASE]\njetpassword=klein\n") << QStringLiteral("klein") << driver;
+    QTest::newRow("comment line") << QByteArray("[Database]\n;JetPassword=alt\nJetPassword=neu\n")
+                                  << QStringLiteral("neu") << driver;
+    QTest::newRow("empty value") << QByteArray("[Database]\nJetPassword=\n") << QString() << driver;
+    QTest::newRow("other section")
+        << QByteArray("[Web]\nJetPassword=falsch\n") << password << driver;
+}
+
+void tst_StartupRules::settingsTakenAsWritten()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, jetPassword);
+    QFETCH(QString, jetDriver);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("InstAssist.ini"));
+    QFile ini(path);
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write(file);
+    ini.close();
+
+    const Settings s = Settings::load(path);
+    QCOMPARE(s.jetPassword, jetPassword);
+    QCOMPARE(s.jetDriver, jetDriver);
+}
+
+void tst_StartupRules::personalBaseFolder_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("baseFolder"); // "<data>" stands for $XDG_DATA_HOME
+
+    QTest::newRow("default") << QString() << QStringLiteral("<data>/Norvell/");
+    QTest::newRow("setting") << QStringLiteral("/srv/Büro") << QStringLiteral("/srv/Büro/");
+    QTest::newRow("setting with separator")
+        << QStringLiteral("/srv/Büro/") << QStringLiteral("/srv/Büro/");
+}
+
+void tst_StartupRules::personalBaseFolder()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, baseFolder);
+    QTemporaryDir data;
+    const QByteArray previous = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+
+    // The Personal edition appends the directory name to it directly.
+    const QString folder = SystemServices(setting).personalBaseFolder();
+
+    if (previous.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", previous);
+    QCOMPARE(folder, QString(baseFolder).replace(QStringLiteral("<data>"), data.path()));
 }
 
 QTEST_GUILESS_MAIN(tst_StartupRules)

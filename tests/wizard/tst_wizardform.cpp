@@ -359,6 +359,31 @@ void TestWizardForm::helpButtonPressedTwice()
     QVERIFY(form->hlp(0)->isVisible());
 }
 
+// While the help covers the page, the keyboard cannot reach the page's controls either: Tab
+// walks only the header and the help, so Space cannot start a set-up that nobody sees.
+void TestWizardForm::helpCoversThePageForTheKeyboard()
+{
+    FormFixture fixture;
+    frmMDI *form = fixture.show();
+    QVERIFY(form);
+    QVERIFY(activate(*form));
+    click(form->cmdHelp());
+    QStringList walked;
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const QWidget *focus = QApplication::focusWidget();
+        if (form->tabTab()->isAncestorOf(focus))
+            walked.append(focus->objectName());
+    }
+    QVERIFY2(walked.isEmpty(), qPrintable(walked.join(QStringLiteral(", "))));
+
+    // Closed again, the page is back in the walk.
+    click(form->cmdCloseHelp());
+    form->cmdHelp()->setFocus();
+    QTest::keyClick(form->cmdHelp(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->lnkEdition(0));
+}
+
 void TestWizardForm::configFilePage_data()
 {
     QTest::addColumn<int>("link");

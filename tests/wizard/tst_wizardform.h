@@ -22,6 +22,7 @@ private Q_SLOTS:
     void helpShowsPageItWasOpenedFor();
     void helpStaysOpenAcrossPageChange();
     void helpButtonPressedTwice();
+    void helpCoversThePageForTheKeyboard();
     void configFilePage_data();
     void configFilePage();
     void professionalPagePrefill_data();

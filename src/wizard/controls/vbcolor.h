@@ -11,4 +11,7 @@ constexpr QRgb fromColorValue(quint32 value)
     return qRgb(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
+// The colour value of a failure shown on the progress page.
+constexpr quint32 darkRed = 192;
+
 } // namespace Controls
