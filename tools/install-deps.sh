@@ -6,7 +6,7 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
     unixodbc-dev odbc-mdbtools mdbtools tdsodbc
-    xvfb xauth x11vnc x11-utils imagemagick
+    xvfb xauth x11vnc x11-utils imagemagick iproute2
     fonts-dejavu-core fonts-liberation2
 )
 

@@ -42,7 +42,12 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 export DISPLAY=$display
-x11vnc -display "$display" -localhost -rfbport 5900 -nopw -forever -quiet >/dev/null 2>&1 &
+# The first VNC port from 5900 on that nobody listens to on this machine.
+port=5900
+while ss -Hltn "sport = :$port" 2>/dev/null | grep -q .; do
+    port=$((port + 1))
+done
+x11vnc -display "$display" -localhost -rfbport "$port" -nopw -forever -quiet >/dev/null 2>&1 &
 vnc=$!
 "$assistant" "~zeigeform" &
 assistant_pid=$!
@@ -50,7 +55,7 @@ sleep 2
 import -window root "$demo/screenshot.png" 2>/dev/null || true
 echo
 echo "No display here: the assistant runs on the virtual display $display."
-echo "  Watch and use it with a VNC viewer on 127.0.0.1:5900 (loopback only)."
+echo "  Watch and use it with a VNC viewer on 127.0.0.1:$port (loopback only)."
 echo "  A picture of its first page: $demo/screenshot.png"
 echo "  It ends when you close it; Ctrl+C ends it from here."
 wait "$assistant_pid"
