@@ -28,6 +28,9 @@ ProgressPage::ProgressPage(ProgressBar *bar, Label *status)
 
 ProgressPage::~ProgressPage()
 {
+    // A copy that stopped between two frames leaves the bar at the count it reached.
+    if (m_count >= 0)
+        m_bar->setValue(m_count);
     m_bar->setUpdatesEnabled(m_barUpdates);
 }
 
@@ -43,7 +46,7 @@ qint32 ProgressPage::maximum() const
 
 void ProgressPage::step(qint32 count)
 {
-    m_bar->setValue(count);
+    m_count = count;
     const qint32 maximum = m_bar->maximum();
     m_status->setCaption(stepCaption(count, maximum));
     if (m_pacer.isDue() || count == maximum)
@@ -52,6 +55,7 @@ void ProgressPage::step(qint32 count)
 
 void ProgressPage::repaint()
 {
+    m_bar->setValue(m_count);
     m_bar->setUpdatesEnabled(true);
     m_bar->repaint();
     m_bar->setUpdatesEnabled(false);

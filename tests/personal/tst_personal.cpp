@@ -5,6 +5,7 @@
 #include "platform/dialoghandler.h"
 #include "platform/registry.h"
 #include "scripteddialogs.h"
+#include "setup/progresspage.h"
 #include "setup/verzeichnisexistiert.h"
 #include "startup/global.h"
 #include "startup/startup.h"
@@ -262,6 +263,7 @@ private Q_SLOTS:
     void earlierVersions_data();
     void earlierVersions();
     void countsFoldersAndFilesAsSteps();
+    void progressPageKeepsTheCountReached();
     void faultsEndOnTheProgressPage_data();
     void faultsEndOnTheProgressPage();
     void copyFailureDisplay_data();
@@ -510,6 +512,23 @@ void tst_Personal::countsFoldersAndFilesAsSteps()
     QCOMPARE(labelSteps.constLast(), QStringLiteral("Schritt 12 von 12"));
     QCOMPARE(barSteps, labelSteps);
     QVERIFY(form->cmdStartKontora()->isVisible());
+}
+
+void tst_Personal::progressPageKeepsTheCountReached()
+{
+    ProgressBar bar;
+    Label status;
+    {
+        ProgressPage page(&bar, &status);
+        page.setMaximum(1000);
+        for (qint32 count = 1; count <= 7; ++count)
+            page.step(count);
+        // A copy that stops short: the label has every step, the bar the count reached.
+        QCOMPARE(status.caption(), QStringLiteral("Schritt 7 von 1000"));
+    }
+    QCOMPARE(bar.value(), 7);
+    QCOMPARE(bar.maximum(), 1000);
+    QVERIFY(bar.updatesEnabled());
 }
 
 void tst_Personal::faultsEndOnTheProgressPage_data()
