@@ -68,7 +68,8 @@ int main(int argc, char *argv[])
                                        QStringLiteral("n"), QStringLiteral("300"));
     const QCommandLineOption rounds(QStringLiteral("rounds"),
                                     QStringLiteral("Runs of each copy, alternating."),
-                                    QStringLiteral("n"), QStringLiteral("7"));
+                                    // Disk timing scatters by tens of milliseconds a round.
+                                    QStringLiteral("n"), QStringLiteral("15"));
     const QCommandLineOption place(QStringLiteral("dir"),
                                    QStringLiteral("Folder for the tree and the copies."),
                                    QStringLiteral("path"), QDir::tempPath());
