@@ -62,9 +62,6 @@ Answer DesktopPresenter::messageBox(const Request &request)
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, m_parent);
     // Paths and names in a message are shown as they are, never read as markup.
     box.setTextFormat(Qt::PlainText);
-    // A dialog window does not take its owner's font by itself; it should look like the wizard.
-    if (m_parent)
-        box.setFont(m_parent->font());
     if (request.style & MsgStyle::SetForeground) {
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
         box.activateWindow();

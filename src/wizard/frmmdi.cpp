@@ -12,7 +12,7 @@
 #include "wizard/controls/tag.h"
 #include "wizard/pictures.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
 
@@ -40,27 +40,16 @@ frmMDI::frmMDI(QWidget *parent)
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(QStringLiteral("Kontora :: Einrichtungsassistent"));
     setWindowIcon(Pictures::windowIcon());
-    setFont(Platform::dialogFont());
+    // Application-wide, so that every control and every dialog of the assistant has the font
+    // the fixed geometry was made for; platform themes give some control classes fonts of their
+    // own, which a font set on the form alone would not override.
+    QApplication::setFont(Platform::dialogFont());
     setAttribute(Qt::WA_StyledBackground);
     s_instance = this;
     createControls();
-    applyFormFont(this);
     connectHandlers(-1);
     ensurePage(0);
     Form_Load();
-}
-
-// Platform themes give some control classes (labels, buttons) fonts of their own, which would
-// win over the inherited one; the fixed geometry needs the form's font on every control.
-void frmMDI::applyFormFont(QWidget *root)
-{
-    const auto controls = root->findChildren<QWidget *>();
-    for (QWidget *control : controls) {
-        QFont own = font();
-        own.setBold(control->font().bold());
-        if (control->font() != own)
-            control->setFont(own);
-    }
 }
 
 frmMDI::~frmMDI()

@@ -127,7 +127,6 @@ private:
             ensureAllPages();
         return group.at(index);
     }
-    void applyFormFont(QWidget *root);
     void createHeader();
     void createPage0();
     void createPage1();

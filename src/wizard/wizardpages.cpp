@@ -138,7 +138,6 @@ void frmMDI::ensurePage(int page)
         createHelpPages();
         break;
     }
-    applyFormFont(page == kHelpPages ? static_cast<QWidget *>(m_tabHelp) : m_pan[page]);
     connectHandlers(page);
 }
 
