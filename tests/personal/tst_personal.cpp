@@ -4,6 +4,7 @@
 #include "filesystemfaults.h"
 #include "platform/dialoghandler.h"
 #include "platform/registry.h"
+#include "productinstallation.h"
 #include "scripteddialogs.h"
 #include "setup/progresspage.h"
 #include "setup/verzeichnisexistiert.h"
@@ -21,7 +22,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,21 +47,12 @@ const QColor kDarkRed(192, 0, 0);
 
 // A product installation in a temporary folder: the assistant's folder below the product, and
 // settings that put the registry store and the Personal base folder into the same folder.
-class Installation
+class Installation : public ProductInstallation
 {
 public:
-    Installation()
-        : m_product(m_root.filePath(QStringLiteral("Kontora")))
-    {
-        QDir().mkpath(clientFolder());
-        setBaseFolder(m_root.filePath(QStringLiteral("Eigene Dateien/Büro Norvell")));
-    }
+    Installation() { setBaseFolder(root() + QStringLiteral("/Eigene Dateien/Büro Norvell")); }
 
-    QString root() const { return m_root.path(); }
-    QString clientFolder() const { return m_product + QStringLiteral("/RizezuduDuzuzer/Client"); }
-    QString productDir() const { return m_product + u'/'; }
-    QString konfig() const { return m_product + QStringLiteral("/Konfig"); }
-    QString storeFile() const { return m_root.filePath(QStringLiteral("registry.reg")); }
+    QString konfig() const { return productDir() + QStringLiteral("Konfig"); }
     // As the system services report it: with a final separator.
     QString baseFolder() const { return m_baseFolder + u'/'; }
     // As the flow sets it, before the copy completes it with a separator.
@@ -70,9 +61,7 @@ public:
     void setBaseFolder(const QString &folder)
     {
         m_baseFolder = folder;
-        QSettings ini(clientFolder() + QStringLiteral("/InstAssist.ini"), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("Paths/RegistryStore"), storeFile());
-        ini.setValue(QStringLiteral("Paths/PersonalBaseFolder"), folder);
+        writeSettings(folder);
     }
 
     void dir(const QString &underKonfig) const { QDir().mkpath(konfig() + u'/' + underKonfig); }
@@ -139,8 +128,6 @@ public:
     }
 
 private:
-    QTemporaryDir m_root;
-    QString m_product;
     QString m_baseFolder;
 };
 

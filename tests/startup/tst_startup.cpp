@@ -1,5 +1,6 @@
 #include "config/cipher.h"
 #include "platform/registry.h"
+#include "productinstallation.h"
 #include "scripteddialogs.h"
 #include "startup/global.h"
 #include "startup/registryaccess.h"
@@ -15,23 +16,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// A product installation in a temporary folder: the assistant's folder below it, settings that
-// keep the registry store inside, and a registry that may hold the server set-up's values.
-class Installation
+// An installation whose registry may hold the server set-up's values.
+class Installation : public ProductInstallation
 {
 public:
-    explicit Installation(const QString &productName = QStringLiteral("Kontora"))
-        : m_product(m_root.filePath(productName))
-    {
-        QDir().mkpath(clientFolder());
-        QFile ini(clientFolder() + QStringLiteral("/InstAssist.ini"));
-        if (ini.open(QIODevice::WriteOnly))
-            ini.write("[Paths]\nRegistryStore=" + storeFile().toUtf8() + '\n');
-    }
-
-    QString clientFolder() const { return m_product + QStringLiteral("/RizezuduDuzuzer/Client"); }
-    QString productDir() const { return m_product + QLatin1Char('/'); }
-    QString storeFile() const { return m_root.filePath(QStringLiteral("registry.reg")); }
+    using ProductInstallation::ProductInstallation;
 
     bool storeServerValue(const QString &name, const QString &plain) const
     {
@@ -40,10 +29,6 @@ public:
         const auto scrambled = CodiereText(plain, Settings::defaults().startupKey);
         return scrambled && registry.write({}, name, *scrambled, 0);
     }
-
-private:
-    QTemporaryDir m_root;
-    QString m_product;
 };
 
 class tst_Startup : public QObject
