@@ -21,7 +21,7 @@ PersonalBaseFolder=../../../Dokumente
 INI
 
 install -m 644 "$build/skin/Office2010.dll" "$product/Office2010.dll"
-install -m 644 "$here/../src/startup/skin/Office2010Blue.ini" "$product/Office2010Blue.ini"
+install -m 644 "$here/../app/skin/Office2010Blue.ini" "$product/Office2010Blue.ini"
 
 for program in Kontora.exe KontoraAdmin.exe; do
     install -m 755 "$here/standin.sh" "$product/$program"

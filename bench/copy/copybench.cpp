@@ -4,6 +4,7 @@
 // share from the copy's.
 #include "setup/basedatacopy.h"
 #include "setup/copyprogress.h"
+#include "setup/kopierebasisdaten.h"
 #include "startup/global.h"
 #include "treegen.h"
 #include "wizard/frmmdi.h"
@@ -103,8 +104,8 @@ int main(int argc, char *argv[])
     // The form deletes itself when it closes.
     auto *form = new frmMDI;
     form->show();
-    form->ShowPage(1);
-    form->Edition = 2;
+    form->ShowPage(Page::Progress);
+    form->Edition = Edition::SmallBusiness;
     global().productDir = productDir;
 
     QList<double> formMs;
@@ -114,7 +115,8 @@ int main(int argc, char *argv[])
         global().dataDir = work.filePath(QStringLiteral("Kopie-%1").arg(round));
         QElapsedTimer clock;
         clock.start();
-        const bool ok = form->KopiereBasisdaten();
+        const bool ok =
+            KopiereBasisdaten(*form, global().productDir, global().dataDir, form->Edition);
         formMs.append(clock.nsecsElapsed() / 1e6);
         clearAway(global().dataDir);
         return ok;
@@ -124,7 +126,8 @@ int main(int argc, char *argv[])
         NoProgress noProgress;
         QElapsedTimer clock;
         clock.start();
-        const BaseDataResult result = copyBaseData(productDir, dataDir, 2, noProgress);
+        const BaseDataResult result =
+            copyBaseData(productDir, dataDir, Edition::SmallBusiness, noProgress);
         bareMs.append(clock.nsecsElapsed() / 1e6);
         clearAway(dataDir);
         return result == BaseDataResult::Ok;

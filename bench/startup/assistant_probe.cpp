@@ -1,7 +1,7 @@
 // The assistant as it starts for real (Main with the switch), ended when page 0 first paints.
 
+#include "app/startup.h"
 #include "firstpaint.h"
-#include "startup/startup.h"
 
 namespace {
 void quitOnFirstPage()

@@ -9,3 +9,7 @@ bool DateiExistiert(const QString &path);
 
 // The path with a final separator: "/" when the path already uses "/", else "\".
 QString ErgaenzeTrenner(const QString &path);
+
+// Whether path is folder itself or lies anywhere below it, links resolved as far as the path
+// exists. Letter case counts only where the file system tells names apart by it.
+bool isAtOrBelow(const QString &path, const QString &folder);

@@ -20,4 +20,8 @@ QString findFirstNormalFile(const QString &pattern);
 // because it exists already).
 bool createDirectory(const QString &path);
 
+// Whether path names an existing directory that cannot be entered and written to; false for a
+// missing path, which the caller may create.
+bool isInaccessibleDirectory(const QString &path);
+
 } // namespace Platform

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Platform {
 
@@ -86,6 +87,16 @@ bool createDirectory(const QString &path)
     if (systemForm.startsWith(QLatin1String("//")) && !systemForm.startsWith(QLatin1String("///")))
         return false;
     return ::mkdir(QFile::encodeName(systemForm).constData(), 0777) == 0;
+}
+
+bool isInaccessibleDirectory(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(systemPath(path));
+    struct stat info
+    {};
+    if (::stat(name.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return false;
+    return ::access(name.constData(), R_OK | W_OK | X_OK) != 0;
 }
 
 } // namespace Platform

@@ -46,4 +46,20 @@ bool createDirectory(const QString &path)
     return CreateDirectoryW(wide(path), nullptr) != 0;
 }
 
+bool isInaccessibleDirectory(const QString &path)
+{
+    const DWORD attributes = GetFileAttributesW(wide(path));
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return false;
+    // A directory search inside it fails exactly when it cannot be entered.
+    WIN32_FIND_DATAW entry{};
+    const QString pattern =
+        path + (path.endsWith(u'\\') ? QString() : QStringLiteral("\\")) + QLatin1Char('*');
+    const HANDLE search = FindFirstFileW(wide(pattern), &entry);
+    if (search == INVALID_HANDLE_VALUE)
+        return GetLastError() != ERROR_FILE_NOT_FOUND;
+    FindClose(search);
+    return false;
+}
+
 } // namespace Platform

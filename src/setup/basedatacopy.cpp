@@ -10,15 +10,13 @@
 
 namespace {
 
-constexpr quint8 professionalEdition = 3;
-
 // A file below the data directory, written with the directory's own separator.
 QString inDataDir(const QString &dataDir, const QString &folder, const QString &file)
 {
     return dataDir + folder + dataDir.back() + file;
 }
 
-void placeTemplates(const QString &dataDir, quint8 edition)
+void placeTemplates(const QString &dataDir, Edition edition)
 {
     const QString daten = QStringLiteral("Daten");
     const QString newCont = inDataDir(dataDir, daten, QStringLiteral("NewCont.fdb"));
@@ -26,7 +24,7 @@ void placeTemplates(const QString &dataDir, quint8 edition)
     const QString contact = inDataDir(dataDir, daten, QStringLiteral("Contact.fdb"));
     // The templates are empty databases: an existing contact database keeps its data, and the
     // Professional edition keeps its contacts on the SQL Server.
-    if (DateiExistiert(contact) || edition == professionalEdition) {
+    if (DateiExistiert(contact) || edition == Edition::Professional) {
         QFile::remove(Platform::systemPath(newCont));
         QFile::remove(Platform::systemPath(newLog));
         return;
@@ -37,23 +35,25 @@ void placeTemplates(const QString &dataDir, quint8 edition)
 
 } // namespace
 
-BaseDataResult copyBaseData(const QString &productDir, QString &dataDir, quint8 edition,
+BaseDataResult copyBaseData(const QString &productDir, QString &dataDir, Edition edition,
                             CopyProgress &progress)
 {
     const QString konfig = productDir + QStringLiteral("Konfig");
+    if (isAtOrBelow(dataDir, konfig))
+        return BaseDataResult::TargetInsideSource;
     const QString allFiles = QStringLiteral("*");
 
-    qint32 count = 0;
+    CopyCount counted;
     QString source = konfig;
-    if (!KopiereVerzeichnis(progress, true, count, source, dataDir, true, allFiles))
+    if (!KopiereVerzeichnis(progress, true, counted, source, dataDir, true, allFiles))
         return BaseDataResult::NoSource;
-    progress.setMaximum(count);
+    progress.setMaximum(counted.done());
 
-    count = 0;
+    CopyCount copied;
     source = konfig;
-    if (!KopiereVerzeichnis(progress, false, count, source, dataDir, true, allFiles))
+    if (!KopiereVerzeichnis(progress, false, copied, source, dataDir, true, allFiles))
         return BaseDataResult::NoRights;
-    if (progress.maximum() != count)
+    if (progress.maximum() != copied.done())
         return BaseDataResult::Incomplete;
 
     placeTemplates(dataDir, edition);
@@ -71,6 +71,9 @@ QString baseDataFailureText(BaseDataResult result)
         return QStringLiteral("Ihnen fehlen Zugriffsrechte zur Erstellung der Datenstruktur.");
     case BaseDataResult::Incomplete:
         return QStringLiteral("Beim Kopiervorgang sind Fehler aufgetreten.");
+    case BaseDataResult::TargetInsideSource:
+        return QStringLiteral("Das Datenverzeichnis darf nicht im Ordner 'Konfig' der "
+                              "Kontora-Installation liegen.");
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/edition.h"
+
 #include <QString>
 
 class CopyProgress;
@@ -7,17 +9,19 @@ class CopyProgress;
 // How a base-data copy ended; every failure has its message for the progress page.
 enum class BaseDataResult {
     Ok,
-    NoSource,   // the "Konfig" tree could not be read
-    NoRights,   // the data directory could not be filled
-    Incomplete, // something was not copied
+    NoSource,           // the "Konfig" tree could not be read
+    NoRights,           // the data directory could not be filled
+    Incomplete,         // something was not copied
+    TargetInsideSource, // the data directory lies in the "Konfig" tree and would copy itself
 };
 
 // The base-data copy without the form: copies the "Konfig" folder of productDir into dataDir,
 // counting first and then copying with progress, and afterwards puts the template databases in
 // place as the contact and log databases, or removes them when a contact database exists
 // already or edition is Professional. dataDir gets a final separator in place (and upper case
-// where the file system ignores case). Nothing that was copied is removed on a failure.
-BaseDataResult copyBaseData(const QString &productDir, QString &dataDir, quint8 edition,
+// where the file system ignores case). A data directory at or below "Konfig" is refused before
+// anything is made. Nothing that was copied is removed on a failure.
+BaseDataResult copyBaseData(const QString &productDir, QString &dataDir, Edition edition,
                             CopyProgress &progress);
 
 // The status text of a failure, empty for Ok.

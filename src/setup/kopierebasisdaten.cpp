@@ -1,27 +1,24 @@
-#include "wizard/frmmdi.h"
+#include "setup/kopierebasisdaten.h"
 
 #include "setup/basedatacopy.h"
-#include "setup/progresspage.h"
-#include "startup/global.h"
-#include "wizard/controls/infopanel.h"
-#include "wizard/controls/label.h"
-#include "wizard/controls/pushbutton.h"
-#include "wizard/controls/vbcolor.h"
+#include "setup/offthread.h"
+#include "setup/setupview.h"
+#include "setup/sharedprogress.h"
 
-// The base data of the product's "Konfig" folder go into the data directory, with the progress
-// on page 1. A failure is shown there, with the page's close button, and nothing copied so far
-// is taken back.
-bool frmMDI::KopiereBasisdaten()
+bool KopiereBasisdaten(SetupView &view, const QString &productDir, QString &dataDir,
+                       Edition edition)
 {
-    Global &state = global();
-    ProgressPage page(prgss(), lblStat());
-    const BaseDataResult result = copyBaseData(state.productDir, state.dataDir, Edition, page);
+    SharedProgress progress;
+    view.copyStarted(progress);
+    // The copy works on copies of its texts: the caller's stay untouched until it has ended.
+    const QString source = productDir;
+    QString target = dataDir;
+    const BaseDataResult result =
+        runOffThread([&] { return copyBaseData(source, target, edition, progress); });
+    dataDir = target;
+    view.copyFinished();
     if (result == BaseDataResult::Ok)
         return true;
-
-    infPersonal()->setText(baseDataFailurePanelText());
-    infPersonal()->setTextColor(Controls::darkRed);
-    lblStat()->setCaption(baseDataFailureText(result));
-    cmdExit(1)->show();
+    view.showCopyFailure(baseDataFailureText(result));
     return false;
 }

@@ -33,7 +33,7 @@ bool copyIfMissing(const QString &source, const QString &target)
 
 } // namespace
 
-bool KopiereVerzeichnis(CopyProgress &progress, bool countOnly, qint32 &count, QString &source,
+bool KopiereVerzeichnis(CopyProgress &progress, bool countOnly, CopyCount &count, QString &source,
                         QString &target, bool recurse, const QString &pattern)
 {
     normalise(source);
@@ -49,9 +49,9 @@ bool KopiereVerzeichnis(CopyProgress &progress, bool countOnly, qint32 &count, Q
         if (!entry.isDirectory)
             continue;
         subdirectories.append(entry.name);
-        ++count;
+        ++count.steps;
         if (!countOnly)
-            progress.step(count);
+            progress.step(count.steps);
     }
 
     const bool allFiles = pattern == u'*';
@@ -61,16 +61,24 @@ bool KopiereVerzeichnis(CopyProgress &progress, bool countOnly, qint32 &count, Q
     for (const Platform::DirectoryEntry &entry : *entries) {
         if (entry.isDirectory || !(allFiles || filePattern.match(entry.name).hasMatch()))
             continue;
-        ++count;
+        ++count.steps;
         if (countOnly)
             continue;
-        progress.step(count);
+        progress.step(count.steps);
         if (!copyIfMissing(source + entry.name, target + entry.name))
-            --count;
+            ++count.lost;
     }
 
     if (!recurse)
         return true;
+    // A target subdirectory that is there but cannot be entered is a fault of this level's
+    // rights, not a loss below it.
+    if (!countOnly) {
+        for (const QString &name : std::as_const(subdirectories)) {
+            if (Platform::isInaccessibleDirectory(target + name))
+                return false;
+        }
+    }
     for (const QString &name : std::as_const(subdirectories)) {
         QString subSource = source + name;
         QString subTarget = target + name;
@@ -78,9 +86,9 @@ bool KopiereVerzeichnis(CopyProgress &progress, bool countOnly, qint32 &count, Q
             continue;
         if (countOnly)
             return false;
-        // Like a file that was not copied, a directory that was not made does not count, so even
-        // an empty one shows in the comparison of the counts.
-        --count;
+        // Like a file that was not copied, a directory that was not made is lost, so even an
+        // empty one shows in the comparison of the counts.
+        ++count.lost;
     }
     return true;
 }

@@ -1,11 +1,10 @@
-// The completion step: page 1 turns from the progress page into the completion page, and its
+// The completion page: page 1 turns from the progress page into the completion page, and its
 // one button closes the assistant and starts the product.
 
 #include "wizard/frmmdi.h"
 
 #include "platform/dialoghandler.h"
 #include "startup/global.h"
-#include "startup/registryaccess.h"
 #include "wizard/controls/infopanel.h"
 #include "wizard/controls/label.h"
 #include "wizard/controls/progressbar.h"
@@ -19,7 +18,7 @@ constexpr quint32 kGreen = 32768;
 
 } // namespace
 
-void frmMDI::ZeigeAbschluss()
+void frmMDI::showCompletion()
 {
     setHeader(QStringLiteral("Vielen Dank, dass Sie Kontora einsetzen!"));
     Label *heading = lblPerHead();
@@ -37,9 +36,6 @@ void frmMDI::ZeigeAbschluss()
     start->show();
     m_cmdGoBack->hide();
     m_cmdHelp->hide();
-
-    // A failed write has shown its message; the set-up is complete all the same.
-    SchreibeRegistry(QStringLiteral("KTPfad"), global().dataDir, 0);
 
     // Not through ShowPage, which would put the page's own header back.
     m_tabTab->setSelectedItem(1);

@@ -1,24 +1,29 @@
 #include "wizard/frmmdi.h"
 
+#include "setup/personalsetup.h"
+#include "startup/global.h"
+
 // The four edition links share one handler. Only the first one sets anything up; the others
 // choose the edition and move on.
 void frmMDI::lnkEdition_Click(int Index)
 {
     switch (Index) {
-    case 0:
-        Edition = 0;
-        EinrichtenPersonal();
+    case 0: {
+        Edition = ::Edition::Personal;
+        PersonalSetup road(*this, global(), *m_systemServices);
+        road.EinrichtenPersonal();
         break;
+    }
     case 2:
-        Edition = 2;
-        ShowPage(5);
+        Edition = ::Edition::SmallBusiness;
+        ShowPage(Page::SmallBusiness);
         break;
     case 3:
-        Edition = 3;
-        ShowPage(6);
+        Edition = ::Edition::Professional;
+        ShowPage(Page::Professional);
         break;
     default:
-        ShowPage(2);
+        ShowPage(Page::MultiUser);
         break;
     }
 }

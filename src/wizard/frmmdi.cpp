@@ -1,6 +1,5 @@
 #include "wizard/frmmdi.h"
 
-#include "platform/dialogfont.h"
 #include "platform/systemservices.h"
 #include "startup/global.h"
 #include "wizard/controls/flatedit.h"
@@ -10,26 +9,19 @@
 #include "wizard/controls/tabcontrol.h"
 #include "wizard/controls/tabpage.h"
 #include "wizard/controls/tag.h"
+#include "wizard/inputblocker.h"
+#include "wizard/pagetable.h"
 #include "wizard/pictures.h"
+#include "wizard/progresspage.h"
 
-#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScreen>
 
 namespace {
 
 frmMDI *s_instance = nullptr;
-
-const std::array<QString, 8> kPageHeaders{
-    QStringLiteral("Bitte treffen Sie Ihre Auswahl:"),
-    QStringLiteral("Moment bitte..."),
-    QStringLiteral("Kontora als Mehrplatz-Version einrichten"),
-    QStringLiteral("Arbeitsplatz-Client für Mehrplatzumgebung einrichten"),
-    QStringLiteral("Neue Mehrplatzumgebung einrichten"),
-    QStringLiteral("Small-Business-Edition einrichten"),
-    QStringLiteral("Professional-Edition einrichten"),
-    QStringLiteral("Arbeitsplatz-Konfigurationsdatei erstellen"),
-};
 
 } // namespace
 
@@ -40,14 +32,10 @@ frmMDI::frmMDI(QWidget *parent)
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(QStringLiteral("Kontora :: Einrichtungsassistent"));
     setWindowIcon(Pictures::windowIcon());
-    // Application-wide, so that every control and every dialog of the assistant has the font
-    // the fixed geometry was made for; platform themes give some control classes fonts of their
-    // own, which a font set on the form alone would not override.
-    QApplication::setFont(Platform::dialogFont());
     setAttribute(Qt::WA_StyledBackground);
     s_instance = this;
     createControls();
-    connectHandlers(-1);
+    connectHeader();
     ensurePage(0);
     Form_Load();
 }
@@ -91,7 +79,7 @@ void frmMDI::Form_Load()
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
 
-    ShowPage(0);
+    ShowPage(Page::EditionChoice);
 }
 
 void frmMDI::setHeader(const QString &text)
@@ -111,49 +99,63 @@ bool frmMDI::isHelpOpen() const
     return !m_tabHelp->isHidden();
 }
 
-void frmMDI::ShowPage(quint8 PageNr)
+void frmMDI::ShowPage(Page PageNr)
 {
-    const int p = PageNr;
-    // Items 6 and 7 show their page controls crosswise.
-    ensurePage(p == 6 ? 7 : p == 7 ? 6 : p);
-    setHeader(kPageHeaders.at(p));
+    const PageFacts &facts = PageFacts::of(PageNr);
+    ensurePage(facts.control);
+    setHeader(facts.header);
+    if (PageNr == Page::Professional)
+        prepareProfessionalPage();
+    else if (PageNr == Page::ConfigFile)
+        prepareConfigFilePage();
 
-    const Global &state = global();
-    if (p == 6 && !state.storedSqlServer.isEmpty()) {
-        m_txtLogin[0]->setText(state.storedSqlServer);
-        m_txtLogin[1]->setText(state.storedSqlLogin);
-    }
-
-    if (p == 7) {
-        // Small-Business needs no SQL Server data: its fields go and the path moves up.
-        const bool sqlFields = Edition != 2;
-        if (sqlFields) {
-            m_lblDVerPfad->move(m_lblDVerPfad->x(), m_lblInf[17]->y() + m_lblInf[17]->height());
-            if (!state.storedSqlServer.isEmpty()) {
-                m_txtLoginChk[0]->setText(state.storedSqlServer);
-                m_txtLoginChk[1]->setText(state.storedSqlLogin);
-            }
-        } else {
-            m_lblDVerPfad->move(m_lblDVerPfad->x(), m_lblLogin[5]->y());
-        }
-        m_lnkNetzDir[2]->move(m_lnkNetzDir[2]->x(), m_lblDVerPfad->y() + m_lblDVerPfad->height());
-        for (int i = 5; i <= 9; ++i)
-            m_lblLogin[i]->setVisible(sqlFields);
-        for (FlatEdit *field : m_txtLoginChk)
-            field->setVisible(sqlFields);
-        m_lblInf[17]->setVisible(sqlFields);
-    }
-
+    const int p = static_cast<int>(PageNr);
     m_tabTab->setSelectedItem(p);
     m_cmdGoBack->setVisible(p > 1);
-    m_cmdHelp->setVisible(p != 1);
+    m_cmdHelp->setVisible(PageNr != Page::Progress);
 
     // The new page paints before a long operation of the caller starts.
     QCoreApplication::processEvents();
 }
 
+void frmMDI::prepareProfessionalPage()
+{
+    const Global &state = global();
+    if (state.storedSqlServer.isEmpty())
+        return;
+    m_txtLogin[0]->setText(state.storedSqlServer);
+    m_txtLogin[1]->setText(state.storedSqlLogin);
+}
+
+// Small-Business needs no SQL Server data: its fields go and the path moves up.
+void frmMDI::prepareConfigFilePage()
+{
+    const Global &state = global();
+    const bool sqlFields = Edition != ::Edition::SmallBusiness;
+    if (sqlFields) {
+        m_lblDVerPfad->move(m_lblDVerPfad->x(), m_lblInf[17]->y() + m_lblInf[17]->height());
+        if (!state.storedSqlServer.isEmpty()) {
+            m_txtLoginChk[0]->setText(state.storedSqlServer);
+            m_txtLoginChk[1]->setText(state.storedSqlLogin);
+        }
+    } else {
+        m_lblDVerPfad->move(m_lblDVerPfad->x(), m_lblLogin[5]->y());
+    }
+    m_lnkNetzDir[2]->move(m_lnkNetzDir[2]->x(), m_lblDVerPfad->y() + m_lblDVerPfad->height());
+    for (int i = 5; i <= 9; ++i)
+        m_lblLogin[i]->setVisible(sqlFields);
+    for (FlatEdit *field : m_txtLoginChk)
+        field->setVisible(sqlFields);
+    m_lblInf[17]->setVisible(sqlFields);
+}
+
 void frmMDI::closeEvent(QCloseEvent *event)
 {
+    // A running copy cannot be left half done: the close request waits for its end.
+    if (isBusy()) {
+        event->ignore();
+        return;
+    }
     Form_QueryUnload();
     QWidget::closeEvent(event);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/edition.h"
+#include "setup/page.h"
+#include "setup/setupview.h"
 #include "wizard/controls/commondialog.h"
 #include "wizard/controls/twips.h"
 
@@ -11,8 +14,10 @@
 class FlatEdit;
 class HoverLink;
 class InfoPanel;
+class InputBlocker;
 class Label;
 class ProgressBar;
+class ProgressPage;
 class PushButton;
 class QLabel;
 class SystemServices;
@@ -22,8 +27,9 @@ class TabPage;
 // The assistant's one window: an eight-page wizard whose pages are the items of a tab control
 // without tabs, under a header bar that names the current step, with a quick-help panel that
 // covers the pages on request. Controls carry the names of the design (objectName), group
-// elements as "name(index)".
-class frmMDI : public QWidget
+// elements as "name(index)". The roads of the set-up decide what happens; the form asks, shows
+// what they report through SetupView and moves on.
+class frmMDI : public QWidget, public SetupView
 {
     Q_OBJECT
 
@@ -37,19 +43,28 @@ public:
     // Design lengths are twips; the form works in pixels.
     static constexpr int twips(int value) { return Twips::toPixels(value); }
 
-    // The selected edition: 0 Personal, 2 Small-Business, 3 Professional.
-    quint8 Edition = 0;
+    // The selected edition (the type is named alike, hence ::Edition inside the form).
+    ::Edition Edition = ::Edition::Personal;
 
-    // Shows wizard page PageNr (0 to 7) with its header and header buttons.
-    void ShowPage(quint8 PageNr);
+    // Shows wizard page PageNr with its header and header buttons.
+    void ShowPage(Page PageNr);
     // The selected wizard page.
     int currentPage() const;
     // Sets the header bar's text through the template kept in the tag of lblHead.
     void setHeader(const QString &text);
     bool isHelpOpen() const;
 
-    bool KopiereBasisdaten();
-    void ZeigeAbschluss();
+    // SetupView: what the roads show.
+    void showPage(Page page) override;
+    void showFailure(const QString &message, const QString &status, bool closeButton) override;
+    void showCopyFailure(const QString &status) override;
+    void copyStarted(const SharedProgress &progress) override;
+    void copyFinished() override;
+    void showCompletion() override;
+    void hideWindow() override;
+    void endAssistant() override;
+    // True while a copy runs: the window then takes no input and cannot be closed.
+    bool isBusy() const;
 
     // Header and help.
     PushButton *cmdHelp() const { return m_cmdHelp; }
@@ -111,6 +126,7 @@ protected:
 private:
     // Index of the help pages in the build bookkeeping, after the eight wizard page controls.
     static constexpr int kHelpPages = 8;
+    friend struct PageFacts;
 
     void createControls();
     // Makes the controls of page control pan(page), or of the help pages, once.
@@ -136,12 +152,26 @@ private:
     void createPage5();
     void createProfessionalPage();
     void createConfigFilePage();
+    // The handlers of the controls of each page control.
+    void connectHeader();
+    void connectPage0();
+    void connectPage1();
+    void connectPage2();
+    void connectPage3();
+    void connectPage4();
+    void connectPage5();
+    void connectProfessionalPage();
+    void connectConfigFilePage();
+    void connectHelpPages();
+    void connectExit(int index);
+    void connectEdition(int index);
+    void connectWeb(int index);
     void createLoginRow(TabPage *page, int firstLabel, std::array<FlatEdit *, 4> &fields,
                         int labelTop, int fieldTop);
     void createHelpPages();
-    // Connects the events of the header (page -1), of page control pan(page) or of the help
-    // pages (kHelpPages) to their handlers.
-    void connectHandlers(int page);
+    // ShowPage's own work on page 6 and 7: fields from the registry, page 7 laid out by edition.
+    void prepareProfessionalPage();
+    void prepareConfigFilePage();
 
     void Form_Load();
     void Form_QueryUnload();
@@ -157,12 +187,13 @@ private:
     void hovAppPath_Click();
     void lnkWeb_MouseButton(int Index);
     void lnkEdition_Click(int Index);
-    void EinrichtenPersonal();
 
     bool m_unloaded = false;
     std::array<bool, kHelpPages + 1> m_built{};
     bool m_restQueued = false;
     std::unique_ptr<SystemServices> m_systemServices;
+    std::unique_ptr<ProgressPage> m_progressPage;
+    std::unique_ptr<InputBlocker> m_inputBlocker;
     CommonDialog m_Dlg;
 
     PushButton *m_cmdHelp = nullptr;

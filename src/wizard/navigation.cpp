@@ -3,11 +3,10 @@
 
 #include "wizard/frmmdi.h"
 
-#include "database/adoconnection.h"
 #include "platform/dialoghandler.h"
-#include "platform/registry.h"
 #include "platform/systemservices.h"
 #include "startup/global.h"
+#include "startup/module.h"
 #include "wizard/controls/hoverlink.h"
 #include "wizard/controls/pushbutton.h"
 #include "wizard/controls/tabcontrol.h"
@@ -16,63 +15,81 @@
 
 #include <QCoreApplication>
 
-void frmMDI::connectHandlers(int page)
+void frmMDI::connectHeader()
 {
-    const auto connectExit = [this](int index) {
-        connect(m_cmdExit[index], &QPushButton::clicked, this,
-                [this, index] { cmdExit_Click(index); });
-    };
-    const auto connectEdition = [this](int index) {
-        connect(m_lnkEdition[index], &HoverLink::Click, this,
-                [this, index] { lnkEdition_Click(index); });
-    };
-    const auto connectWeb = [this](int index) {
-        connect(m_lnkWeb[index], &HoverLink::MouseButton, this,
-                [this, index] { lnkWeb_MouseButton(index); });
-    };
-    switch (page) {
-    case -1:
-        connect(m_cmdGoBack, &QPushButton::clicked, this, &frmMDI::cmdGoBack_Click);
-        connect(m_cmdHelp, &QPushButton::clicked, this, &frmMDI::cmdHelp_Click);
-        connect(m_cmdCloseHelp, &QPushButton::clicked, this, &frmMDI::cmdCloseHelp_Click);
-        break;
-    case 0:
-        connectEdition(0);
-        connectEdition(1);
-        connectExit(0);
-        break;
-    case 1:
-        connect(m_cmdStartKontora, &QPushButton::clicked, this, &frmMDI::cmdStartKontora_Click);
-        connectExit(1);
-        break;
-    case 2:
-        connect(m_lnkMakeClient, &HoverLink::MouseButton, this, &frmMDI::lnkMakeClient_MouseButton);
-        connect(m_lnkMakeFirstNetz, &HoverLink::MouseButton, this,
-                &frmMDI::lnkMakeFirstNetz_MouseButton);
-        break;
-    case 3:
-        connect(m_hovAppPath, &HoverLink::Click, this, &frmMDI::hovAppPath_Click);
-        for (int i = 0; i < int(m_lnkMakeConfig.size()); ++i)
-            connect(m_lnkMakeConfig[i], &HoverLink::Click, this,
-                    [this, i] { lnkMakeConfig_Click(i); });
-        connectExit(2);
-        break;
-    case 4:
-        connectEdition(2);
-        connectEdition(3);
-        connectWeb(0);
-        connectExit(3);
-        break;
-    case 5:
-        connectExit(5);
-        break;
-    case 7:
-        connectExit(4);
-        break;
-    case kHelpPages:
-        connectWeb(1);
-        break;
-    }
+    connect(m_cmdGoBack, &QPushButton::clicked, this, &frmMDI::cmdGoBack_Click);
+    connect(m_cmdHelp, &QPushButton::clicked, this, &frmMDI::cmdHelp_Click);
+    connect(m_cmdCloseHelp, &QPushButton::clicked, this, &frmMDI::cmdCloseHelp_Click);
+}
+
+void frmMDI::connectPage0()
+{
+    connectEdition(0);
+    connectEdition(1);
+    connectExit(0);
+}
+
+void frmMDI::connectPage1()
+{
+    connect(m_cmdStartKontora, &QPushButton::clicked, this, &frmMDI::cmdStartKontora_Click);
+    connectExit(1);
+}
+
+void frmMDI::connectPage2()
+{
+    connect(m_lnkMakeClient, &HoverLink::MouseButton, this, &frmMDI::lnkMakeClient_MouseButton);
+    connect(m_lnkMakeFirstNetz, &HoverLink::MouseButton, this,
+            &frmMDI::lnkMakeFirstNetz_MouseButton);
+}
+
+void frmMDI::connectPage3()
+{
+    connect(m_hovAppPath, &HoverLink::Click, this, &frmMDI::hovAppPath_Click);
+    for (int i = 0; i < int(m_lnkMakeConfig.size()); ++i)
+        connect(m_lnkMakeConfig[i], &HoverLink::Click, this, [this, i] { lnkMakeConfig_Click(i); });
+    connectExit(2);
+}
+
+void frmMDI::connectPage4()
+{
+    connectEdition(2);
+    connectEdition(3);
+    connectWeb(0);
+    connectExit(3);
+}
+
+void frmMDI::connectPage5()
+{
+    connectExit(5);
+}
+
+void frmMDI::connectProfessionalPage()
+{
+    connectExit(4);
+}
+
+void frmMDI::connectConfigFilePage() {}
+
+void frmMDI::connectHelpPages()
+{
+    connectWeb(1);
+}
+
+void frmMDI::connectExit(int index)
+{
+    connect(m_cmdExit[index], &QPushButton::clicked, this, [this, index] { cmdExit_Click(index); });
+}
+
+void frmMDI::connectEdition(int index)
+{
+    connect(m_lnkEdition[index], &HoverLink::Click, this,
+            [this, index] { lnkEdition_Click(index); });
+}
+
+void frmMDI::connectWeb(int index)
+{
+    connect(m_lnkWeb[index], &HoverLink::MouseButton, this,
+            [this, index] { lnkWeb_MouseButton(index); });
 }
 
 // All six close buttons end the assistant alike.
@@ -84,7 +101,7 @@ void frmMDI::cmdExit_Click(int)
 // There is no page history: back always leads to the choice of page 0.
 void frmMDI::cmdGoBack_Click()
 {
-    ShowPage(0);
+    ShowPage(Page::EditionChoice);
 }
 
 void frmMDI::cmdHelp_Click()
@@ -113,20 +130,20 @@ void frmMDI::cmdCloseHelp_Click()
 
 void frmMDI::lnkMakeClient_MouseButton()
 {
-    ShowPage(3);
+    ShowPage(Page::FurtherWorkstation);
 }
 
 void frmMDI::lnkMakeFirstNetz_MouseButton()
 {
-    ShowPage(4);
+    ShowPage(Page::NewMultiUser);
 }
 
 // A configuration file for another workstation; page 7 returns to the page it came from.
 void frmMDI::lnkMakeConfig_Click(int Index)
 {
-    Edition = Index == 0 ? 2 : 3;
+    Edition = Index == 0 ? ::Edition::SmallBusiness : ::Edition::Professional;
     Controls::setTag(m_lnkMakeKTClient, QString::number(m_tabTab->selectedItem()));
-    ShowPage(7);
+    ShowPage(Page::ConfigFile);
 }
 
 void frmMDI::hovAppPath_Click()
@@ -156,10 +173,6 @@ void frmMDI::Form_QueryUnload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    Global &state = global();
-    if (state.adoConn)
-        state.adoConn->close();
+    Module::release();
     m_systemServices.reset();
-    state.registry.reset();
-    state.adoConn.reset();
 }

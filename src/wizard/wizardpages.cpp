@@ -4,6 +4,7 @@
 #include "startup/global.h"
 #include "wizard/formbuilder.h"
 #include "wizard/frmmdi.h"
+#include "wizard/pagetable.h"
 #include "wizard/pictures.h"
 
 #include "wizard/controls/flatedit.h"
@@ -90,10 +91,9 @@ void frmMDI::createControls()
         m_pan[i] = newPage(m_tabTab, groupName("pan", i));
         m_hlp[i] = newPage(m_tabHelp, groupName("hlp", i));
     }
-    // Items 6 and 7 show their pages crosswise.
-    for (int item : {0, 1, 2, 3, 4, 5, 7, 6}) {
-        m_tabTab->addTab(m_pan[item], QString());
-        m_tabHelp->addTab(m_hlp[item], QString());
+    for (const PageFacts &facts : PageFacts::table()) {
+        m_tabTab->addTab(m_pan[facts.control], QString());
+        m_tabHelp->addTab(m_hlp[facts.control], QString());
     }
 
     m_cmdCloseHelp = button(this, QStringLiteral("cmdCloseHelp"),
@@ -109,36 +109,14 @@ void frmMDI::ensurePage(int page)
     if (m_built.at(page))
         return;
     m_built[page] = true;
-    switch (page) {
-    case 0:
-        createPage0();
-        break;
-    case 1:
-        createPage1();
-        break;
-    case 2:
-        createPage2();
-        break;
-    case 3:
-        createPage3();
-        break;
-    case 4:
-        createPage4();
-        break;
-    case 5:
-        createPage5();
-        break;
-    case 6:
-        createConfigFilePage();
-        break;
-    case 7:
-        createProfessionalPage();
-        break;
-    case kHelpPages:
+    if (page == kHelpPages) {
         createHelpPages();
-        break;
+        connectHelpPages();
+        return;
     }
-    connectHandlers(page);
+    const PageFacts &facts = PageFacts::showing(page);
+    (this->*facts.create)();
+    (this->*facts.connect)();
 }
 
 void frmMDI::ensureAllPages()

@@ -70,7 +70,7 @@ public:
         return QFileInfo::exists(dataDir + u'/' + underData);
     }
 
-    BaseDataResult run(quint8 edition = 0)
+    BaseDataResult run(Edition edition = Edition::Personal)
     {
         return copyBaseData(productDir, dataDir, edition, progress);
     }
@@ -143,6 +143,8 @@ template<> char *toString(const BaseDataResult &result)
         return qstrdup("NoRights");
     case BaseDataResult::Incomplete:
         return qstrdup("Incomplete");
+    case BaseDataResult::TargetInsideSource:
+        return qstrdup("TargetInsideSource");
     }
     return qstrdup("?");
 }
@@ -299,7 +301,7 @@ void TestBaseDataCopy::templates()
     if (!logInData.isEmpty())
         fx.dataFile(QStringLiteral("Daten/KTLog.fdb"), logInData);
 
-    QCOMPARE(fx.run(edition), BaseDataResult::Ok);
+    QCOMPARE(fx.run(Edition(edition)), BaseDataResult::Ok);
     QCOMPARE(fx.dataContent(QStringLiteral("Daten/Contact.fdb")), expectedContact);
     QCOMPARE(fx.dataContent(QStringLiteral("Daten/KTLog.fdb")), expectedLog);
     QCOMPARE(fx.dataExists(QStringLiteral("Daten/NewCont.fdb")), false);

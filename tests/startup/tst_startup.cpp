@@ -1,11 +1,11 @@
+#include "app/skin.h"
+#include "app/startup.h"
 #include "config/cipher.h"
 #include "platform/registry.h"
 #include "productinstallation.h"
 #include "scripteddialogs.h"
 #include "startup/global.h"
 #include "startup/registryaccess.h"
-#include "startup/skin.h"
-#include "startup/startup.h"
 #include "wizard/frmmdi.h"
 
 #include <QApplication>

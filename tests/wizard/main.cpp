@@ -2,6 +2,8 @@
 #include "tst_wizardform.h"
 #include "tst_wizardlayout.h"
 
+#include "platform/dialogfont.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -9,6 +11,8 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // As the start-up does before it shows the form.
+    QApplication::setFont(Platform::dialogFont());
     int failures = 0;
     {
         TestControls controls;

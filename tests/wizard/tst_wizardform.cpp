@@ -66,7 +66,7 @@ void goTo(frmMDI &form, int page)
         break;
     case 1:
         // Only a set-up leads here.
-        form.ShowPage(1);
+        form.ShowPage(Page(1));
         break;
     }
 }
@@ -158,7 +158,7 @@ void TestWizardForm::startState()
     QVERIFY(form->cmdHelp()->isVisible());
     QCOMPARE(form->cmdHelp()->text(), QStringLiteral("Hilfe"));
     QCOMPARE(form->cmdHelp()->toolTip(), QStringLiteral("Schnellhilfe anzeigen..."));
-    QCOMPARE(form->Edition, quint8(0));
+    QCOMPARE(form->Edition, Edition::Personal);
     QVERIFY(!form->tabTab()->tabBar()->isVisible());
     QVERIFY(form->systemServices());
 
@@ -237,7 +237,7 @@ void TestWizardForm::headerTemplateKept()
     form->setHeader(QStringLiteral("Fehler @TXT!"));
     QCOMPARE(headerOf(*form), QStringLiteral("Fehler @TXT!"));
     form->setHeader(QStringLiteral("Vielen Dank, dass Sie Kontora einsetzen!"));
-    form->ShowPage(5);
+    form->ShowPage(Page(5));
     QCOMPARE(form->lblHead()->caption(),
              QString(kTemplate).replace(QStringLiteral("@TXT"),
                                         QStringLiteral("Small-Business-Edition einrichten")));
@@ -264,7 +264,7 @@ void TestWizardForm::editionLinks()
     FormFixture fixture;
     frmMDI *form = fixture.show();
     QVERIFY(form);
-    form->Edition = 3;
+    form->Edition = Edition::Professional;
     if (link != 1)
         goTo(*form, 4);
     click(form->lnkEdition(link));

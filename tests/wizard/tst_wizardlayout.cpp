@@ -130,8 +130,8 @@ using Setup = std::function<QWidget *(frmMDI &)>;
 Setup page(int number, int edition = 0, bool hider = false)
 {
     return [=](frmMDI &form) -> QWidget * {
-        form.Edition = quint8(edition);
-        form.ShowPage(quint8(number));
+        form.Edition = Edition(edition);
+        form.ShowPage(Page(number));
         form.Hider()->setVisible(hider);
         return form.tabTab()->currentWidget();
     };
@@ -140,8 +140,8 @@ Setup page(int number, int edition = 0, bool hider = false)
 Setup help(int number)
 {
     return [=](frmMDI &form) -> QWidget * {
-        form.Edition = 3;
-        form.ShowPage(quint8(number));
+        form.Edition = Edition::Professional;
+        form.ShowPage(Page(number));
         form.cmdHelp()->click();
         return form.tabHelp()->currentWidget();
     };
@@ -169,7 +169,7 @@ void TestWizardLayout::formGeometry()
     QCOMPARE(form->lblHead()->geometry(), QRect(frmMDI::twips(195), frmMDI::twips(180),
                                                 frmMDI::twips(7245), frmMDI::twips(390)));
     QCOMPARE(form->Hider()->width(), form->tabTab()->pageAreaWidth());
-    form->ShowPage(7);
+    form->ShowPage(Page(7));
     QCOMPARE(form->Hider()->width(), form->pan(6)->width());
     // The header buttons lie inside the right end of the header bar.
     QVERIFY(form->lblHead()->geometry().contains(form->cmdHelp()->geometry()));
@@ -189,12 +189,12 @@ void TestWizardLayout::textsFit_data()
     QTest::newRow("page 7, file written") << page(7, 2, true);
     // The start button and the close button of page 1 share a place; no flow shows both.
     QTest::newRow("page 1, completed") << Setup([](frmMDI &form) -> QWidget * {
-        form.ShowPage(1);
+        form.ShowPage(Page(1));
         form.cmdStartKontora()->show();
         return form.pan(1);
     });
     QTest::newRow("page 1, failed") << Setup([](frmMDI &form) -> QWidget * {
-        form.ShowPage(1);
+        form.ShowPage(Page(1));
         form.cmdExit(1)->show();
         return form.pan(1);
     });

@@ -6,7 +6,7 @@
 //   PROGRAM_FOLDER: the assistant's folder in a product folder (…/RizezuduDuzuzer/Client), with
 //   the skin in the product folder.
 
-#include "startup/startup.h"
+#include "app/startup.h"
 #include "wizard/controls/pushbutton.h"
 #include "wizard/controls/tabpage.h"
 #include "wizard/frmmdi.h"
@@ -53,8 +53,8 @@ int main(int argc, char **argv)
     bool ok = true;
     const auto name = [&out](const QString &base) { return out.filePath(base + u".png"); };
     for (quint8 page = 0; page < 8; ++page) {
-        form->Edition = page == 7 ? 3 : 0;
-        form->ShowPage(page);
+        form->Edition = page == 7 ? Edition::Professional : Edition::Personal;
+        form->ShowPage(Page(page));
         ok = shoot(*form, name(QStringLiteral("page%1").arg(page))) && ok;
         if (page == 1)
             continue;
@@ -62,8 +62,8 @@ int main(int argc, char **argv)
         ok = shoot(*form, name(QStringLiteral("help%1").arg(page))) && ok;
         form->cmdCloseHelp()->click();
     }
-    form->Edition = 2;
-    form->ShowPage(7);
+    form->Edition = Edition::SmallBusiness;
+    form->ShowPage(Page::ConfigFile);
     ok = shoot(*form, name(QStringLiteral("page7-smallbusiness"))) && ok;
     form->Hider()->show();
     ok = shoot(*form, name(QStringLiteral("page7-written"))) && ok;

@@ -1,17 +1,13 @@
-#include "startup/startup.h"
+#include "startup/module.h"
 
 #include "config/cipher.h"
 #include "database/adoconnection.h"
-#include "platform/commandline.h"
-#include "platform/desktoppresenter.h"
+#include "platform/dialoghandler.h"
 #include "platform/registry.h"
 #include "startup/global.h"
 #include "startup/registryaccess.h"
-#include "startup/skin.h"
 #include "startup/startuprules.h"
-#include "wizard/frmmdi.h"
 
-#include <QApplication>
 #include <QDir>
 
 namespace {
@@ -40,38 +36,39 @@ void readStoredSqlValues()
 
 } // namespace
 
-frmMDI *showAssistant(const QString &commandLine, const QString &programFolder)
+Module::Module()
+{
+    resetGlobal();
+    global().adoConn = std::make_unique<AdoConnection>();
+}
+
+Module::~Module()
+{
+    release();
+    Platform::DialogHandler::instance().setPresenter(nullptr);
+    resetGlobal();
+}
+
+void Module::setPresenter(std::unique_ptr<Platform::Presenter> presenter)
+{
+    Platform::DialogHandler::instance().setPresenter(std::move(presenter));
+}
+
+void Module::start(const QString &commandLine, const QString &programFolder)
 {
     Global &state = global();
     state.settings = Settings::load(programFolder + QStringLiteral("/InstAssist.ini"));
     state.startedFromAdmin = isStartedFromAdministration(commandLine);
     state.productDir = productDirectoryFor(programFolder, QDir::separator());
-
     state.registry = std::make_unique<Registry>(state.settings.registryStore);
     readStoredSqlValues();
-
-    loadSkin(state.productDir + QStringLiteral("Office2010.dll"),
-             QStringLiteral("Office2010Blue.ini"));
-
-    auto *form = new frmMDI;
-    form->show();
-    return form;
 }
 
-int Main(int argc, char **argv)
+void Module::release()
 {
-    global().adoConn = std::make_unique<AdoConnection>();
-
-    const QString commandLine = Platform::commandLine(argc, argv);
-    if (!hasShowFormSwitch(commandLine))
-        return 0;
-
-    QApplication app(argc, argv);
-    auto presenter = std::make_unique<Platform::DesktopPresenter>();
-    Platform::DesktopPresenter &desktop = *presenter;
-    Platform::DialogHandler::instance().setPresenter(std::move(presenter));
-
-    desktop.setParentWindow(showAssistant(
-        commandLine, QDir::toNativeSeparators(QCoreApplication::applicationDirPath())));
-    return app.exec();
+    Global &state = global();
+    if (state.adoConn)
+        state.adoConn->close();
+    state.registry.reset();
+    state.adoConn.reset();
 }

@@ -1,4 +1,4 @@
-#include "setup/verzeichnisexistiert.h"
+#include "common/verzeichnisexistiert.h"
 
 #include "platform/filesystem.h"
 

@@ -1,4 +1,4 @@
-#include "startup/skin.h"
+#include "app/skin.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,0 +1,180 @@
+#include "setup/personalsetup.h"
+
+#include "common/directories.h"
+#include "common/paths.h"
+#include "common/verzeichnisexistiert.h"
+#include "platform/dialoghandler.h"
+#include "platform/directorymove.h"
+#include "platform/filesystem.h"
+#include "platform/pathcase.h"
+#include "platform/systemservices.h"
+#include "setup/basedatacopy.h"
+#include "setup/kopierebasisdaten.h"
+#include "setup/setupview.h"
+#include "setup/zeigeabschluss.h"
+#include "startup/global.h"
+#include "startup/registryaccess.h"
+#include "startup/startuprules.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+namespace {
+
+// The first version whose data directory is looked for; it had no number in its name.
+constexpr int kOldestVersion = 11;
+
+QString dataDirectoryName(int version)
+{
+    const QString name = QStringLiteral("Kontora");
+    return version == kOldestVersion ? name : name + QString::number(version);
+}
+
+bool wantsTestEnvironment(const QString &earlierDirectory)
+{
+    using namespace Platform;
+    const QString v = QString::number(kMajorVersion);
+    const QString text =
+        QStringLiteral("Eine Vorgängerversion von Kontora wurde gefunden:\r\r  > '") +
+        earlierDirectory +
+        QStringLiteral(
+            "'\r\rMit diesem Assistenten wird nun eine Testumgebung des neuen Kontora ") +
+        v +
+        QStringLiteral(" eingerichtet. Anschließend können Sie alle neuen Funktionen ausführlich "
+                       "testen. Bei Erwerb des Updates auf Version ") +
+        v +
+        QStringLiteral(" erhalten Sie einen Migrationsassistenten, der Ihre bestehenden Daten "
+                       "automatisch zur neuen Version konvertiert.\r\rAlle Produktivdaten Ihrer "
+                       "bestehenden Vorversion bleiben somit erhalten und werden bei Erwerb des "
+                       "Updates vollständig übernommen.\r\rMöchten Sie jetzt mit der Einrichtung "
+                       "Ihrer TESTUMGEBUNG beginnen?");
+    const Answer answer = DialogHandler::instance().messageBox(
+        QStringLiteral("personal.testumgebung"), text,
+        QStringLiteral("Möchten Sie eine Testumgebung einrichten?"),
+        MsgStyle::YesNo | MsgStyle::Question | MsgStyle::SetForeground);
+    return answer == Answer::Yes;
+}
+
+const QString kNoWriteRights = QStringLiteral("Ihnen fehlen Schreibrechte zum Datenverzeichnis!");
+
+// A directory beside the data directory, under a hidden name no other run can have, that holds
+// only what this run writes into it. It goes away whole unless it was moved into place.
+class WorkDirectory
+{
+public:
+    explicit WorkDirectory(const QString &dataDir)
+    {
+        for (int attempt = 0; attempt < 16 && m_path.isEmpty(); ++attempt) {
+            const QString name = QLatin1Char('.') + QFileInfo(dataDir).fileName() +
+                                 QLatin1Char('-') +
+                                 QString::number(QRandomGenerator::global()->generate(), 36);
+            const QString path = QFileInfo(dataDir).path() + QLatin1Char('/') + name;
+            if (Platform::createDirectory(path))
+                m_path = path;
+        }
+    }
+    ~WorkDirectory()
+    {
+        if (!m_path.isEmpty())
+            QDir(Platform::systemPath(m_path)).removeRecursively();
+    }
+    WorkDirectory(const WorkDirectory &) = delete;
+    WorkDirectory &operator=(const WorkDirectory &) = delete;
+
+    // Empty when no directory could be made.
+    QString path() const { return m_path; }
+
+    bool moveTo(const QString &target)
+    {
+        if (!Platform::moveDirectoryNoReplace(m_path, target))
+            return false;
+        m_path.clear();
+        return true;
+    }
+
+private:
+    QString m_path;
+};
+
+} // namespace
+
+PersonalSetup::PersonalSetup(SetupView &view, Global &state, const SystemServices &services)
+    : m_view(view)
+    , m_state(state)
+    , m_services(services)
+{}
+
+void PersonalSetup::EinrichtenPersonal()
+{
+    if (earlierVersionRefused()) {
+        // Nothing has been created or written yet.
+        m_view.hideWindow();
+        Platform::DialogHandler::instance().messageBox(
+            QStringLiteral("personal.abgelehnt"),
+            QStringLiteral("Sie haben sich gegen die Installation einer Testumgebung entschieden."),
+            QStringLiteral("Die Einrichtungsassistent wurde beendet!"),
+            Platform::MsgStyle::Exclamation);
+        m_view.endAssistant();
+        return;
+    }
+
+    m_state.dataDir = m_services.personalBaseFolder() + dataDirectoryName(kMajorVersion);
+    m_view.showPage(Page::Progress);
+
+    if (VerzeichnisExistiert(m_state.dataDir)) {
+        refuseExisting();
+        return;
+    }
+    if (isAtOrBelow(m_state.dataDir, m_state.productDir + QStringLiteral("Konfig"))) {
+        m_view.showFailure(baseDataFailureText(BaseDataResult::TargetInsideSource), m_state.dataDir,
+                           true);
+        return;
+    }
+    if (setUpNewDirectory())
+        ZeigeAbschluss(m_view, m_state);
+}
+
+bool PersonalSetup::earlierVersionRefused()
+{
+    for (int version = kMajorVersion - 1; version >= kOldestVersion; --version) {
+        const QString earlier = m_services.personalBaseFolder() + dataDirectoryName(version);
+        if (VerzeichnisExistiert(earlier) && !wantsTestEnvironment(earlier))
+            return true;
+    }
+    return false;
+}
+
+void PersonalSetup::refuseExisting()
+{
+    SchreibeRegistry(QStringLiteral("KTPfad"), m_state.dataDir, 0);
+    m_view.showFailure(
+        QStringLiteral("Abbruch: Kontora wurde bereits eingerichtet!"),
+        QStringLiteral("Siehe: '") + ErgaenzeTrenner(m_state.dataDir) + QLatin1Char('\''), true);
+}
+
+bool PersonalSetup::setUpNewDirectory()
+{
+    // The base folder may not exist yet.
+    const QString dataDir = m_state.dataDir;
+    ErstelleVerzeichnis(m_services.personalBaseFolder());
+    WorkDirectory work(Platform::systemPath(dataDir));
+    if (work.path().isEmpty()) {
+        m_view.showFailure(kNoWriteRights, dataDir, false);
+        return false;
+    }
+
+    QString copied = work.path();
+    if (!KopiereBasisdaten(m_view, m_state.productDir, copied, Edition::Personal))
+        return false;
+    if (!work.moveTo(dataDir)) {
+        if (VerzeichnisExistiert(dataDir))
+            refuseExisting();
+        else
+            m_view.showFailure(kNoWriteRights, dataDir, false);
+        return false;
+    }
+    // As the copy leaves a data directory path: with its separator, in the stored case.
+    m_state.dataDir = Platform::foldPathCase(ErgaenzeTrenner(dataDir));
+    return true;
+}

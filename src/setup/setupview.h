@@ -1,0 +1,38 @@
+#pragma once
+
+#include "setup/page.h"
+
+#include <QString>
+
+class SharedProgress;
+
+// What a set-up road needs of the window. The roads decide; the view only shows what they tell
+// it, so a road runs the same with the wizard form or without any window.
+class SetupView
+{
+public:
+    virtual ~SetupView() = default;
+
+    virtual void showPage(Page page) = 0;
+
+    // The progress page as the report of a failure of the road itself: the heading "Fehler!",
+    // message in the panel, status below it; closeButton shows the page's close button.
+    virtual void showFailure(const QString &message, const QString &status, bool closeButton) = 0;
+
+    // The failure of the base-data copy on the progress page: status below the panel, and the
+    // page's close button.
+    virtual void showCopyFailure(const QString &status) = 0;
+
+    // A copy runs on another thread from copyStarted to copyFinished, counting into progress.
+    // The view shows the count as it goes and takes no input that could start another step or
+    // end the assistant meanwhile.
+    virtual void copyStarted(const SharedProgress &progress) = 0;
+    virtual void copyFinished() = 0;
+
+    // The progress page turned into the completion page with its start button.
+    virtual void showCompletion() = 0;
+
+    // Ends the assistant: hideWindow before a last message, endAssistant after it.
+    virtual void hideWindow() = 0;
+    virtual void endAssistant() = 0;
+};

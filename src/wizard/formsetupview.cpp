@@ -1,0 +1,71 @@
+// What the roads of the set-up show on the form: pages, the progress and failures of page 1,
+// and the end of the assistant.
+
+#include "wizard/frmmdi.h"
+
+#include "wizard/controls/infopanel.h"
+#include "wizard/controls/label.h"
+#include "wizard/controls/pushbutton.h"
+#include "wizard/controls/vbcolor.h"
+#include "wizard/inputblocker.h"
+#include "wizard/progresspage.h"
+
+#include <QCoreApplication>
+
+void frmMDI::showPage(Page page)
+{
+    ShowPage(page);
+}
+
+// The panel moves up into the place of the page heading.
+void frmMDI::showFailure(const QString &message, const QString &status, bool closeButton)
+{
+    lblPerHead()->hide();
+    InfoPanel *panel = infPersonal();
+    panel->move(panel->x(), lblPerHead()->y());
+    setHeader(QStringLiteral("Fehler!"));
+    panel->setText(message);
+    panel->setTextColor(Controls::darkRed);
+    lblStat()->setCaption(status);
+    if (closeButton)
+        cmdExit(1)->show();
+}
+
+void frmMDI::showCopyFailure(const QString &status)
+{
+    infPersonal()->setText(QStringLiteral("Ein Fehler ist aufgetreten!"));
+    infPersonal()->setTextColor(Controls::darkRed);
+    lblStat()->setCaption(status);
+    cmdExit(1)->show();
+}
+
+void frmMDI::copyStarted(const SharedProgress &progress)
+{
+    m_progressPage = std::make_unique<ProgressPage>(prgss(), lblStat(), progress);
+    m_inputBlocker = std::make_unique<InputBlocker>(this);
+}
+
+void frmMDI::copyFinished()
+{
+    m_progressPage->finish();
+    m_progressPage.reset();
+    m_inputBlocker.reset();
+}
+
+bool frmMDI::isBusy() const
+{
+    return m_inputBlocker != nullptr;
+}
+
+void frmMDI::hideWindow()
+{
+    hide();
+}
+
+void frmMDI::endAssistant()
+{
+    close();
+    // A window that was hidden before it closed does not end the event loop as the last window;
+    // the assistant must end all the same.
+    QCoreApplication::quit();
+}
