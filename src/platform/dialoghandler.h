@@ -3,7 +3,6 @@
 #include <QList>
 #include <QMap>
 #include <QString>
-#include <QVariant>
 
 #include <memory>
 
@@ -36,7 +35,7 @@ struct Request
     QString text;   // message text, dialog filter, or the document / program path
     QString title;  // message or dialog title
     int style = 0;  // message box style, or the show state of a started program
-    QString folder; // start folder of a dialog, working folder of a program
+    QString folder; // proposed file or start folder of a dialog, working folder of a program
 };
 
 // The real desktop behind the handler: message boxes, file dialogs, the shell.
@@ -54,18 +53,23 @@ public:
 
 // Every question to a person and every hand-off to the desktop goes through this one object.
 // Like an installer's message-box handler it can be scripted: in scripted mode nothing reaches
-// the desktop, each request is recorded, and the answer comes from the script (by id) or from
-// the default action.
+// the desktop, each request is recorded, and the answer comes from the automatic answer given
+// for its id or else from the default action.
 class DialogHandler
 {
 public:
+    // What every request without an automatic answer gets: Accept takes the default button (Yes
+    // or OK), the proposed file or folder, and reports a document or program as started; Reject
+    // answers No or Cancel, cancels a dialog, and reports that nothing was started.
     enum class DefaultAction { Accept, Reject };
 
     static DialogHandler &instance();
 
     Answer messageBox(const QString &id, const QString &text, const QString &title, int style);
+    // folder: the proposed file, with its folder where one is given. Empty when cancelled.
     QString saveFileName(const QString &id, const QString &title, const QString &folder,
                          const QString &filter);
+    // Empty when cancelled.
     QString chooseFolder(const QString &id, const QString &title, const QString &folder);
     bool openDocument(const QString &id, const QString &document);
     bool startProgram(const QString &id, const QString &program, const QString &workingFolder,
@@ -73,13 +77,16 @@ public:
 
     void setPresenter(std::unique_ptr<Presenter> presenter);
 
-    // Scripting. An answer is an Answer for message boxes, a QString for the dialogs and a bool
-    // for opening documents and starting programs.
+    // Scripting, with one kind of automatic answer per kind of request.
     void setScripted(bool scripted);
     bool isScripted() const { return m_scripted; }
     void setDefaultAction(DefaultAction action) { m_defaultAction = action; }
-    void setAutomaticAnswer(const QString &id, const QVariant &answer);
+    // The button of a message box.
     void setAutomaticAnswer(const QString &id, Answer answer);
+    // The path chosen in a save-file or folder dialog; an empty path cancels it.
+    void setAutomaticPath(const QString &id, const QString &path);
+    // Whether opening a document or starting a program succeeds.
+    void setAutomaticResult(const QString &id, bool succeeds);
     const QList<Request> &requests() const { return m_requests; }
     void clearRequests() { m_requests.clear(); }
     // Back to the unscripted start state: no answers, no recorded requests.
@@ -87,12 +94,14 @@ public:
 
 private:
     DialogHandler() = default;
-    QVariant scriptedAnswer(const Request &request);
+    bool accepts() const { return m_defaultAction == DefaultAction::Accept; }
 
     std::unique_ptr<Presenter> m_presenter;
     bool m_scripted = false;
     DefaultAction m_defaultAction = DefaultAction::Accept;
-    QMap<QString, QVariant> m_answers;
+    QMap<QString, Answer> m_answers;
+    QMap<QString, QString> m_paths;
+    QMap<QString, bool> m_results;
     QList<Request> m_requests;
 };
 

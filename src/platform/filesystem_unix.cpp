@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -96,7 +97,7 @@ bool isInaccessibleDirectory(const QString &path)
     {};
     if (::stat(name.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
         return false;
-    return ::access(name.constData(), R_OK | W_OK | X_OK) != 0;
+    return ::faccessat(AT_FDCWD, name.constData(), R_OK | W_OK | X_OK, AT_EACCESS) != 0;
 }
 
 } // namespace Platform

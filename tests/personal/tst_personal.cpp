@@ -27,7 +27,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
@@ -260,6 +262,11 @@ private Q_SLOTS:
     void copyFailureDisplay();
     void completionWithoutRegistryStore();
     void completionStepTwice();
+    void windowStaysResponsiveDuringTheCopy();
+    void failedCopyLeavesNoDataDirectory();
+    void loserOfTwoRunsFindsTheOtherOnesDirectory();
+    void dataDirectoryInsideKonfigIsRefused();
+    void refusedTestEnvironmentEndsTheProcess();
     void directorySearch_data();
     void directorySearch();
 };
@@ -707,6 +714,161 @@ void tst_Personal::completionStepTwice()
     QCOMPARE(form->prgss()->value(), form->prgss()->maximum());
     QCOMPARE(form->currentPage(), 1);
     QVERIFY(dialogs.requests().isEmpty());
+}
+
+// Enough files that the copy outlasts many turns of the event loop.
+constexpr int kManyFiles = 3000;
+
+void fillWithManyFiles(const Installation &installation)
+{
+    for (int i = 0; i < kManyFiles; ++i)
+        installation.file(QStringLiteral("Daten/Datei %1.txt").arg(i), "x");
+}
+
+// Calls whileBusy on every turn of the window thread's event loop while the form copies.
+class BusyWatch
+{
+public:
+    BusyWatch(frmMDI *form, std::function<void()> whileBusy)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout,
+                         [form, whileBusy = std::move(whileBusy), this] {
+                             if (!form->isBusy())
+                                 return;
+                             ++ticks;
+                             whileBusy();
+                         });
+        m_timer.start(0);
+    }
+
+    int ticks = 0;
+
+private:
+    QTimer m_timer;
+};
+
+void tst_Personal::windowStaysResponsiveDuringTheCopy()
+{
+    ScriptedDialogs dialogs;
+    Installation installation;
+    fillWithManyFiles(installation);
+    frmMDI *form = installation.start();
+    bool closeRefused = true;
+    QStringList captions;
+    BusyWatch watch(form, [&] {
+        closeRefused = closeRefused && !form->close() && form->isVisible();
+        captions.append(form->lblStat()->caption());
+    });
+
+    clickPersonal(form);
+
+    // The window's timers ran while the copy was under way, and the page counted meanwhile.
+    QVERIFY(watch.ticks > 0);
+    QVERIFY(closeRefused);
+    const QRegularExpression step(QStringLiteral("^Schritt \\d+ von %1$").arg(kManyFiles + 1));
+    QVERIFY(!captions.filter(step).isEmpty());
+    QVERIFY(form->isVisible());
+    QVERIFY(form->cmdStartKontora()->isVisible());
+    QCOMPARE(form->lblStat()->caption(), QStringLiteral("Schritt %1 von %1").arg(kManyFiles + 1));
+}
+
+// A failed copy takes its work away: nothing a later run could take for a set-up, no KTPfad; and
+// once the fault is gone, the next run sets up.
+void tst_Personal::failedCopyLeavesNoDataDirectory()
+{
+    ScriptedDialogs dialogs;
+    Installation installation;
+    installation.fillKonfig();
+    installation.link(QStringLiteral("Daten/Verloren.fdb"), QStringLiteral("gibt es nicht"));
+    frmMDI *form = installation.start();
+
+    clickPersonal(form);
+
+    QCOMPARE(form->lblStat()->caption(), kIncompleteText);
+    QVERIFY(QDir(installation.baseFolder())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                .isEmpty());
+    QVERIFY(!installation.storedDataDir().isValid());
+    form->close();
+    letClosedFormGo();
+    resetGlobal();
+
+    QVERIFY(QFile::remove(installation.konfig() + QStringLiteral("/Daten/Verloren.fdb")));
+    form = installation.start();
+    clickPersonal(form);
+    QVERIFY(form->cmdStartKontora()->isVisible());
+    QCOMPARE(treeSnapshot(installation.dataDir(), true), installation.expectedCopy());
+}
+
+// Another run finished the same data directory while this one copied: that one is left as it
+// is, this one stops as at an existing set-up and takes its own work away.
+void tst_Personal::loserOfTwoRunsFindsTheOtherOnesDirectory()
+{
+    ScriptedDialogs dialogs;
+    Installation installation;
+    fillWithManyFiles(installation);
+    frmMDI *form = installation.start();
+    BusyWatch watch(form, [&] {
+        Installation::write(installation.dataDir() + QStringLiteral("/Daten/Contact.fdb"),
+                            "the other run's");
+    });
+
+    clickPersonal(form);
+
+    QVERIFY(watch.ticks > 0);
+    QCOMPARE(form->infPersonal()->text(),
+             QStringLiteral("Abbruch: Kontora wurde bereits eingerichtet!"));
+    const QMap<QString, QByteArray> other{
+        {QStringLiteral("Daten/"), QByteArrayLiteral("<dir>")},
+        {QStringLiteral("Daten/Contact.fdb"), QByteArrayLiteral("the other run's")}};
+    QCOMPARE(treeSnapshot(installation.dataDir(), true), other);
+    QCOMPARE(QDir(installation.baseFolder())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("Kontora18")});
+}
+
+void tst_Personal::dataDirectoryInsideKonfigIsRefused()
+{
+    ScriptedDialogs dialogs;
+    Installation installation;
+    installation.fillKonfig();
+    installation.setBaseFolder(installation.konfig() + QStringLiteral("/Daten"));
+    const QMap<QString, QByteArray> before = treeSnapshot(installation.konfig(), true);
+    frmMDI *form = installation.start();
+
+    clickPersonal(form);
+
+    QCOMPARE(headerText(form), QStringLiteral("Fehler!"));
+    QCOMPARE(form->infPersonal()->text(),
+             QStringLiteral("Das Datenverzeichnis darf nicht im Ordner 'Konfig' der "
+                            "Kontora-Installation liegen."));
+    QCOMPARE(treeSnapshot(installation.konfig(), true), before);
+    QVERIFY(!installation.storedDataDir().isValid());
+}
+
+// The refusal ends the event loop, not just the window: a hidden window that closes is not the
+// last window closing.
+void tst_Personal::refusedTestEnvironmentEndsTheProcess()
+{
+    ScriptedDialogs dialogs;
+    dialogs.handler().setAutomaticAnswer(QStringLiteral("personal.testumgebung"), Answer::No);
+    Installation installation;
+    installation.fillKonfig();
+    QVERIFY(QDir().mkpath(installation.baseFolder() + QStringLiteral("Kontora17")));
+    frmMDI *form = installation.start();
+    bool timedOut = false;
+    QTimer::singleShot(0, form, [form] { clickPersonal(form); });
+    QTimer::singleShot(30000, [&timedOut] {
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
+
+    QCOMPARE(QCoreApplication::exec(), 0);
+
+    QVERIFY(!timedOut);
+    letClosedFormGo();
+    QVERIFY(!frmMDI::instance());
+    QVERIFY(!QFileInfo::exists(installation.dataDir()));
 }
 
 void tst_Personal::directorySearch_data()

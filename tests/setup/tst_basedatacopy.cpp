@@ -124,6 +124,9 @@ enum class Scenario {
     UnreadableFile,
     DataDirNotCreatable,
     DataDirNotWritable,
+    TargetSubdirectoryNotEnterable,
+    DataDirIsKonfig,
+    DataDirBelowKonfig,
 };
 
 } // namespace
@@ -393,6 +396,14 @@ void TestBaseDataCopy::outcomes_data()
         << Scenario::DataDirNotCreatable << R::NoRights << noRights;
     QTest::newRow("data dir not writable")
         << Scenario::DataDirNotWritable << R::Incomplete << incomplete;
+    QTest::newRow("target subdirectory not enterable")
+        << Scenario::TargetSubdirectoryNotEnterable << R::NoRights << noRights;
+    const QString insideKonfig = QStringLiteral(
+        "Das Datenverzeichnis darf nicht im Ordner 'Konfig' der Kontora-Installation liegen.");
+    QTest::newRow("data dir is Konfig")
+        << Scenario::DataDirIsKonfig << R::TargetInsideSource << insideKonfig;
+    QTest::newRow("data dir below Konfig")
+        << Scenario::DataDirBelowKonfig << R::TargetInsideSource << insideKonfig;
 }
 
 void TestBaseDataCopy::outcomes()
@@ -469,7 +480,18 @@ void TestBaseDataCopy::outcomes()
         QVERIFY(QDir().mkpath(fx.dataDir));
         lockUp(fx.dataDir, readOnly);
         break;
+    case Scenario::TargetSubdirectoryNotEnterable:
+        QVERIFY(QDir().mkpath(fx.dataDir + QStringLiteral("/Daten")));
+        lockUp(fx.dataDir + QStringLiteral("/Daten"), {});
+        break;
+    case Scenario::DataDirIsKonfig:
+        fx.dataDir = fx.konfig;
+        break;
+    case Scenario::DataDirBelowKonfig:
+        fx.dataDir = fx.konfig + QStringLiteral("Daten/Kontora18");
+        break;
     }
+    const QMap<QString, QByteArray> konfigBefore = treeSnapshot(fx.konfig, true);
 
     BaseDataResult got = BaseDataResult::Ok;
     bool rightsTaken = true;
@@ -486,8 +508,13 @@ void TestBaseDataCopy::outcomes()
 
     QCOMPARE(got, result);
     QCOMPARE(baseDataFailureText(got), message);
-    if (result == BaseDataResult::NoSource)
+    if (result == BaseDataResult::NoSource || result == BaseDataResult::TargetInsideSource)
         QVERIFY(fx.progress.steps.isEmpty());
+    // Every step has a number of its own, also after a loss.
+    for (qsizetype i = 0; i < fx.progress.steps.size(); ++i)
+        QCOMPARE(fx.progress.steps.at(i), qint32(i + 1));
+    if (scenario != Scenario::MissingKonfig && scenario != Scenario::KonfigIsAFile)
+        QCOMPARE(treeSnapshot(fx.konfig, true), konfigBefore);
     // What could be copied is there, and the templates are dealt with only after a full copy.
     if (hasContent && result == BaseDataResult::Incomplete &&
         scenario != Scenario::DataDirNotWritable)

@@ -266,7 +266,7 @@ void TestControls::folderDialog()
     QFETCH(bool, accepted);
     QFETCH(QString, fileName);
     ScriptedDialogs dialogs;
-    dialogs.handler().setAutomaticAnswer(QStringLiteral("lnkNetzDir"), answer);
+    dialogs.handler().setAutomaticPath(QStringLiteral("lnkNetzDir"), answer);
     CommonDialog dlg;
     dlg.title = QStringLiteral("Bitte bestimmen Sie den Installationspfad:");
     dlg.fileName = QStringLiteral("C:\\");
@@ -281,8 +281,8 @@ void TestControls::folderDialog()
 void TestControls::saveDialog()
 {
     ScriptedDialogs dialogs;
-    dialogs.handler().setAutomaticAnswer(QStringLiteral("lnkMakeKTClient"),
-                                         QStringLiteral("/tmp/KTClient.cfg"));
+    dialogs.handler().setAutomaticPath(QStringLiteral("lnkMakeKTClient"),
+                                       QStringLiteral("/tmp/KTClient.cfg"));
     CommonDialog dlg;
     dlg.initialFolder = QStringLiteral("/home/anna");
     dlg.fileName = QStringLiteral("KTClient.cfg");
