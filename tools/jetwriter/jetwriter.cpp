@@ -178,13 +178,27 @@ quint32 rowReference(quint32 page, qsizetype row)
     return page << 8 | quint32(row);
 }
 
-// Table definition: header, the columns' descriptors, then their names.
-QByteArray tableDefinition(const Table &table, qsizetype rowCount, quint32 usedMap, quint32 freeMap)
+// Where a table keeps the maps of the pages it owns and of those with free space.
+struct UsageMaps
 {
+    quint32 used = 0;
+    quint32 free = 0;
+};
+
+// Table definition: header, the columns' descriptors, their names, then the usage maps of each
+// long-value column. Constants that Access writes and readers do not interpret are copied as they
+// are.
+QByteArray tableDefinition(const Table &table, qsizetype rowCount, UsageMaps rows,
+                           const QList<UsageMaps> &longValues)
+{
+    constexpr quint32 kAccessConstant = 0x0659;
+    constexpr quint16 kGeneralSortOrder = 0x0409;
     QByteArray page(kPage, '\0');
     page[0] = 0x02;
     page[1] = 0x01;
+    put32(page, 12, kAccessConstant);
     put32(page, 16, quint32(rowCount));
+    page[24] = 0x01; // lets Access number an autonumber column
     page[40] = table.system ? 0x53 : 0x4e;
     qsizetype varColumns = 0;
     for (const Column &column : table.columns)
@@ -192,8 +206,8 @@ QByteArray tableDefinition(const Table &table, qsizetype rowCount, quint32 usedM
     put16(page, 41, quint16(table.columns.size()));
     put16(page, 43, quint16(varColumns));
     put16(page, 45, quint16(table.columns.size()));
-    put32(page, 55, usedMap);
-    put32(page, 59, freeMap);
+    put32(page, 55, rows.used);
+    put32(page, 59, rows.free);
 
     constexpr qsizetype kColumnDescriptor = 25;
     qsizetype at = 63;
@@ -203,16 +217,18 @@ QByteArray tableDefinition(const Table &table, qsizetype rowCount, quint32 usedM
         const Type type = table.columns.at(i).type;
         const bool fixed = fixedSize(type) > 0;
         page[at] = char(type);
+        put32(page, at + 1, kAccessConstant);
         put16(page, at + 5, quint16(i));
-        put16(page, at + 7, fixed ? 0 : varIndex++);
-        put16(page, at + 9, quint16(i));
-        if (type == Type::Text)
-            put16(page, at + 11, 0x0409);    // sort order "General"
-        page[at + 15] = fixed ? 0x03 : 0x02; // fixed length, may be null
+        // A fixed column gets the index the next variable column will have.
+        put16(page, at + 7, varIndex);
+        put16(page, at + 11, kGeneralSortOrder);
+        page[at + 15] = fixed ? 0x13 : 0x12; // fixed length, may be null, as Access sets them
         put16(page, at + 21, fixed ? fixedOffset : 0);
         put16(page, at + 23, declaredLength(type));
         if (fixed)
             fixedOffset = quint16(fixedOffset + fixedSize(type));
+        else
+            ++varIndex;
     }
     for (const Column &column : table.columns) {
         const QByteArray name = utf16(column.name);
@@ -220,7 +236,19 @@ QByteArray tableDefinition(const Table &table, qsizetype rowCount, quint32 usedM
         page.replace(at + 2, name.size(), name);
         at += 2 + name.size();
     }
-    put32(page, 8, quint32(at - 8));
+    qsizetype longValue = 0;
+    for (qsizetype i = 0; i < table.columns.size(); ++i) {
+        if (table.columns.at(i).type != Type::LongBinary)
+            continue;
+        put16(page, at, quint16(i));
+        put32(page, at + 2, longValues.at(longValue).used);
+        put32(page, at + 6, longValues.at(longValue).free);
+        ++longValue;
+        at += 10;
+    }
+    put16(page, at, 0xffff);
+    at += 2;
+    put32(page, 8, quint32(at));
     put16(page, 2, quint16(kPage - at - 8));
     return page;
 }
@@ -230,7 +258,7 @@ class DatabaseBuilder
 public:
     explicit DatabaseBuilder(const QByteArray &header)
         : m_pages{header, QByteArray()}
-        , m_maps{usageMap({})} // the database-wide map, which readers ignore: no page is free
+        , m_maps{QByteArray()} // row 0: the database-wide map, written last
     {}
 
     // Keeps a page for a table definition, so that its number is known before its rows.
@@ -257,21 +285,37 @@ public:
         // Every page but the last was filled until the next row did not fit.
         const QList<quint32> withSpace =
             dataPages.isEmpty() ? QList<quint32>() : QList<quint32>{dataPages.last()};
-        const quint32 usedMap = rowReference(kMapPage, m_maps.size());
-        m_maps.append(usageMap(dataPages));
-        const quint32 freeMap = rowReference(kMapPage, m_maps.size());
-        m_maps.append(usageMap(withSpace));
-        m_pages[definitionPage] = tableDefinition(table, rows.size(), usedMap, freeMap);
+        const UsageMaps rowMaps = addMaps(dataPages, withSpace);
+        // Long values are never stored: every row holds nulls there.
+        QList<UsageMaps> longValueMaps;
+        for (const Column &column : table.columns) {
+            if (column.type == Type::LongBinary)
+                longValueMaps.append(addMaps({}, {}));
+        }
+        m_pages[definitionPage] = tableDefinition(table, rows.size(), rowMaps, longValueMaps);
         return true;
     }
 
     QByteArray file()
     {
+        // The database-wide map lists free pages, as Access counts every page past the end.
+        QList<quint32> free;
+        for (auto page = quint32(m_pages.size()); page < kMaxPages; ++page)
+            free.append(page);
+        m_maps.first() = usageMap(free);
         m_pages[kMapPage] = dataPage(0, m_maps);
         return m_pages.join();
     }
 
 private:
+    UsageMaps addMaps(const QList<quint32> &used, const QList<quint32> &free)
+    {
+        m_maps.append(usageMap(used));
+        m_maps.append(usageMap(free));
+        return {rowReference(kMapPage, m_maps.size() - 2),
+                rowReference(kMapPage, m_maps.size() - 1)};
+    }
+
     QList<QByteArray> m_pages;
     QList<QByteArray> m_maps;
 };
