@@ -30,3 +30,6 @@ done
 if [ ! -d "$product/Konfig" ]; then
     "$build/tools/treegen/treegen" "$product/Konfig" >/dev/null
 fi
+# The templates are real Jet databases, so that the build check reads them as it reads the product's.
+"$build/tools/jetwriter/jetwrite" --password k7vq2mzt "$product/Konfig/Daten/NewCont.fdb" 218
+"$build/tools/jetwriter/jetwrite" --no-table "$product/Konfig/Daten/NewLog.fdb"
