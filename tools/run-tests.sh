@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything with the sanitizers and warnings as errors, starts what the tests need and
-# runs every test through ctest. Exits non-zero on any failure. The build is the preset "test".
+# Builds everything with the sanitizers and warnings as errors, checks that every source of the
+# Windows build compiles, starts what the tests need and runs every test through ctest. Exits
+# non-zero on any failure. The builds are the presets "test" and "windows-check".
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -9,5 +10,9 @@ tools/install-deps.sh
 
 cmake --preset test >/dev/null
 cmake --build --preset test -j "$(nproc)"
+
+echo "Windows compile check"
+cmake --preset windows-check >/dev/null
+cmake --build --preset windows-check -j "$(nproc)"
 
 ctest --preset test
