@@ -1,4 +1,5 @@
 #include "platform/filecopy.h"
+#include "platform/pathcase.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,8 @@ class TestFileLayer : public QObject
 private Q_SLOTS:
     void existingTargetSurvivesAFailedCopy_data();
     void existingTargetSurvivesAFailedCopy();
+    void upperCaseAsWindows_data();
+    void upperCaseAsWindows();
 };
 
 void TestFileLayer::existingTargetSurvivesAFailedCopy_data()
@@ -47,6 +50,30 @@ void TestFileLayer::existingTargetSurvivesAFailedCopy()
 
     QVERIFY(targetFile.open(QIODevice::ReadOnly));
     QCOMPARE(targetFile.readAll(), QByteArray("vom Anwender"));
+}
+
+void TestFileLayer::upperCaseAsWindows_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("upper");
+
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("sharp s stays") << u"c:\\users\\weiß\\"_s << u"C:\\USERS\\WEIß\\"_s;
+    QTest::newRow("umlauts") << u"d:\\büro\\größe ÿ"_s << u"D:\\BÜRO\\GRÖßE Ÿ"_s;
+    QTest::newRow("ligature stays") << u"\uFB00\uFB01"_s << u"\uFB00\uFB01"_s;
+    QTest::newRow("n with apostrophe stays") << u"\u0149"_s << u"\u0149"_s;
+    QTest::newRow("title-case pair") << u"\u01C6"_s << u"\u01C4"_s;
+    QTest::newRow("greek and cyrillic") << u"αβγ жзи"_s << u"ΑΒΓ ЖЗИ"_s;
+    QTest::newRow("outside the BMP stays") << u"x\U00010428"_s << u"X\U00010428"_s;
+    QTest::newRow("broken surrogate stays")
+        << QString(QChar(0xd801)) + u"a"_s << QString(QChar(0xd801)) + u"A"_s;
+}
+
+void TestFileLayer::upperCaseAsWindows()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, upper);
+    QCOMPARE(Platform::upperCaseAsWindows(text), upper);
 }
 
 QTEST_GUILESS_MAIN(TestFileLayer)
