@@ -1,5 +1,7 @@
 #include "startup/settings.h"
 
+#include "config/windows1252.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,12 +27,7 @@ public:
         if (!file.open(QIODevice::ReadOnly))
             return;
         QString section;
-        // UTF-8, or UTF-16 when a byte order mark says so, as Windows editors save it; the
-        // decoder drops the mark.
-        const QByteArray bytes = file.readAll();
-        QStringDecoder decoder(
-            QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8));
-        const QStringList lines = QString(decoder(bytes)).split(u'\n');
+        const QStringList lines = decoded(file.readAll()).split(u'\n');
         for (const QString &rawLine : lines) {
             const QString line = rawLine.trimmed();
             if (line.startsWith(u'[') && line.endsWith(u']')) {
@@ -54,6 +51,20 @@ public:
     }
 
 private:
+    // A byte order mark names the encoding (and is dropped); without one, text that is valid
+    // UTF-8 is UTF-8, as Notepad saves it today, and anything else is the ANSI code page that
+    // older editors wrote.
+    static QString decoded(const QByteArray &bytes)
+    {
+        if (const auto marked = QStringConverter::encodingForData(bytes)) {
+            QStringDecoder decoder(*marked);
+            return decoder(bytes);
+        }
+        QStringDecoder utf8(QStringConverter::Utf8);
+        const QString text = utf8(bytes);
+        return utf8.hasError() ? Windows1252::toUnicode(bytes) : text;
+    }
+
     static QString keyOf(const QString &section, const QString &key)
     {
         return section.toCaseFolded() + u'/' + key.toCaseFolded();

@@ -181,6 +181,11 @@ void tst_StartupRules::settingsTakenAsWritten_data()
     QTest::newRow("umlauts, byte order mark")
         << QByteArray("\xef\xbb\xbf[Database]\nJetPassword=Grüße\n") << QStringLiteral("Grüße")
         << driver;
+    QTest::newRow("umlauts, UTF-8 without mark")
+        << QByteArray("[Database]\nJetPassword=Grüße\n") << QStringLiteral("Grüße") << driver;
+    QTest::newRow("umlauts, Windows-1252") << QByteArray("[Database]\r\nJetPassword=Gr\xfc\xdf"
+                                                         "e \x80\x96\r\n")
+                                           << QStringLiteral("Grüße €–") << driver;
     QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
     QTest::newRow("UTF-16 with byte order mark")
         << QByteArray(utf16(QStringLiteral("[Database]\r\nJetPassword=Grüße\r\n")))
