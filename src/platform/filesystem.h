@@ -10,6 +10,11 @@ namespace Platform {
 // The path as the system's file calls take it: "\" becomes "/" where "\" is no separator.
 QString systemPath(const QString &path);
 
+// A path written for Windows that names nothing on this system: a drive path ("C:\Daten",
+// "C:Daten") or a network path ("\\server\share") where the system has neither. Never on
+// Windows.
+bool isForeignPath(const QString &path);
+
 // The name of the first entry that a directory search for pattern finds among normal files:
 // no directories, nothing hidden (on Windows: nothing with the system attribute either).
 // "*" and "?" in the last component are wildcards. Empty when nothing matches or the search

@@ -48,12 +48,27 @@ bool isNormalFile(const QFileInfo &info)
     return info.isFile() && !info.fileName().startsWith(u'.');
 }
 
+// Two separators, server, share: Linux would take it as a path below the root folder.
+bool isNetworkPath(const QString &systemForm)
+{
+    return systemForm.startsWith(QLatin1String("//")) &&
+           !systemForm.startsWith(QLatin1String("///"));
+}
+
 } // namespace
 
 QString systemPath(const QString &path)
 {
     QString result = path;
     return result.replace(u'\\', u'/');
+}
+
+bool isForeignPath(const QString &path)
+{
+    const QString systemForm = systemPath(path);
+    const bool drive = systemForm.size() >= 2 && systemForm[1] == u':' &&
+                       systemForm[0].isLetter() && systemForm[0].unicode() < 0x80;
+    return drive || isNetworkPath(systemForm);
 }
 
 QString findFirstNormalFile(const QString &pattern)
@@ -80,10 +95,10 @@ QString findFirstNormalFile(const QString &pattern)
 
 bool createDirectory(const QString &path)
 {
-    // A network path (two separators, server, share) has no meaning here; Linux would read it
-    // as a path below the root folder, so none of its levels is created.
+    // A network path has no meaning here; Linux would read it as a path below the root folder,
+    // so none of its levels is created.
     const QString systemForm = systemPath(path);
-    if (systemForm.startsWith(QLatin1String("//")) && !systemForm.startsWith(QLatin1String("///")))
+    if (isNetworkPath(systemForm))
         return false;
     return ::mkdir(QFile::encodeName(systemForm).constData(), 0777) == 0;
 }

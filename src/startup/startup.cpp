@@ -4,6 +4,7 @@
 #include "database/adoconnection.h"
 #include "platform/commandline.h"
 #include "platform/desktoppresenter.h"
+#include "platform/dialoghandler.h"
 #include "platform/registry.h"
 #include "startup/global.h"
 #include "startup/registryaccess.h"
@@ -43,7 +44,16 @@ void readStoredSqlValues()
 frmMDI *showAssistant(const QString &commandLine, const QString &programFolder)
 {
     Global &state = global();
-    state.settings = Settings::load(programFolder + QStringLiteral("/InstAssist.ini"));
+    const SettingsFile settings = Settings::load(programFolder + QStringLiteral("/InstAssist.ini"));
+    if (!settings.problems.isEmpty()) {
+        // Going on with defaults in their place could write files that nobody can read.
+        Platform::DialogHandler::instance().messageBox(
+            QStringLiteral("settings.unreadable"), settings.problemMessage(),
+            QStringLiteral("Einstellungen können nicht gelesen werden"),
+            Platform::MsgStyle::Critical);
+        return nullptr;
+    }
+    state.settings = settings.settings;
     state.startedFromAdmin = isStartedFromAdministration(commandLine);
     state.productDir = productDirectoryFor(programFolder, QDir::separator());
 
@@ -71,7 +81,10 @@ int Main(int argc, char **argv)
     Platform::DesktopPresenter &desktop = *presenter;
     Platform::DialogHandler::instance().setPresenter(std::move(presenter));
 
-    desktop.setParentWindow(showAssistant(
-        commandLine, QDir::toNativeSeparators(QCoreApplication::applicationDirPath())));
+    frmMDI *form = showAssistant(commandLine,
+                                 QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+    if (!form)
+        return 1;
+    desktop.setParentWindow(form);
     return app.exec();
 }
