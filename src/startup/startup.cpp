@@ -76,7 +76,10 @@ int Main(int argc, char **argv)
     if (!hasShowFormSwitch(commandLine))
         return 0;
 
-    QApplication app(argc, argv);
+    // The command line is the assistant's own: Qt gets only the program name, so that an
+    // option of Qt's after the switch ("-platform", "-style") can neither change nor end it.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     auto presenter = std::make_unique<Platform::DesktopPresenter>();
     Platform::DesktopPresenter &desktop = *presenter;
     Platform::DialogHandler::instance().setPresenter(std::move(presenter));

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void skin();
     void processWithoutSwitchEndsSilently_data();
     void processWithoutSwitchEndsSilently();
+    void processWithSwitchShowsTheWizard_data();
     void processWithSwitchShowsTheWizard();
 };
 
@@ -270,15 +271,26 @@ void tst_Startup::processWithoutSwitchEndsSilently()
     QVERIFY(process.readAllStandardError().isEmpty());
 }
 
+void tst_Startup::processWithSwitchShowsTheWizard_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("switch") << QStringList{QStringLiteral("~zeigeform")};
+    // What follows the switch is the assistant's, not an option of Qt's.
+    QTest::newRow("Qt's platform option") << QStringList{
+        QStringLiteral("~zeigeform"), QStringLiteral("-platform"), QStringLiteral("bogus")};
+}
+
 void tst_Startup::processWithSwitchShowsTheWizard()
 {
+    QFETCH(QStringList, arguments);
     const Installation installation(QStringLiteral("Kontora Büro"));
     const QString program = installation.clientFolder() + QStringLiteral("/InstAssist");
     QVERIFY(QFile::copy(QStringLiteral(INSTASSIST_PROGRAM), program));
     QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
 
     QProcess process;
-    process.start(program, {QStringLiteral("~zeigeform")});
+    process.start(program, arguments);
     QVERIFY(process.waitForStarted());
     // The wizard stays open until someone closes it.
     QVERIFY(!process.waitForFinished(2000));
