@@ -1,5 +1,8 @@
 #include "platform/filecopy.h"
 #include "platform/pathcase.h"
+#include "platform/shellrename.h"
+
+#include "filesystemfaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +21,8 @@ private Q_SLOTS:
     void existingTargetSurvivesAFailedCopy();
     void upperCaseAsWindows_data();
     void upperCaseAsWindows();
+    void renameNeverReplaces_data();
+    void renameNeverReplaces();
 };
 
 void TestFileLayer::existingTargetSurvivesAFailedCopy_data()
@@ -74,6 +79,49 @@ void TestFileLayer::upperCaseAsWindows()
     QFETCH(QString, text);
     QFETCH(QString, upper);
     QCOMPARE(Platform::upperCaseAsWindows(text), upper);
+}
+
+void TestFileLayer::renameNeverReplaces_data()
+{
+    QTest::addColumn<bool>("noReplaceRename"); // false: the file system lacks it
+    QTest::addColumn<bool>("targetThere");
+
+    QTest::newRow("new name free") << true << false;
+    QTest::newRow("new name taken") << true << true;
+    QTest::newRow("without no-replace rename, new name free") << false << false;
+    QTest::newRow("without no-replace rename, new name taken") << false << true;
+}
+
+void TestFileLayer::renameNeverReplaces()
+{
+    QFETCH(bool, noReplaceRename);
+    QFETCH(bool, targetThere);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString from = dir.filePath(u"NewLog.fdb"_s);
+    const QString to = dir.filePath(u"KTLog.fdb"_s);
+    const auto write = [](const QString &path, const QByteArray &content) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    };
+    QVERIFY(write(from, "Vorlage"));
+    if (targetThere)
+        QVERIFY(write(to, "Protokoll"));
+
+    bool renamed = false;
+    const auto rename = [&] { renamed = Platform::shellRename(from, to); };
+    if (noReplaceRename)
+        rename();
+    else if (!withoutNoReplaceRename(rename))
+        QSKIP("The kernel does not let this process filter its own system calls.");
+
+    const auto content = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<fehlt>");
+    };
+    QCOMPARE(renamed, !targetThere);
+    QCOMPARE(content(to), targetThere ? QByteArray("Protokoll") : QByteArray("Vorlage"));
+    QCOMPARE(content(from), targetThere ? QByteArray("Vorlage") : QByteArray("<fehlt>"));
 }
 
 QTEST_GUILESS_MAIN(TestFileLayer)

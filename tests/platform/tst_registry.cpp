@@ -73,7 +73,9 @@ private Q_SLOTS:
     void awkwardTexts_data();
     void awkwardTexts();
     void otherValuesKept();
+    void newValueBeforeTheNextKey();
     void storeOfTheRegistryEditor();
+    void valueStoredTwice();
     void overwriteKeepsOneValue();
     void letterCaseOfNames();
     void missingValue_data();
@@ -186,6 +188,24 @@ void TestRegistry::otherValuesKept()
     QCOMPARE(product->read({}, u"KTPfad"_s), QVariant(u"\\\\server\\Kontora\\"_s));
 }
 
+void TestRegistry::newValueBeforeTheNextKey()
+{
+    QVERIFY(writeFile(storePath(), "Windows Registry Editor Version 5.00\n"
+                                   "\n"
+                                   "[HKEY_CURRENT_USER\\SOFTWARE\\Norvell\\Kontora18]\n"
+                                   "\"Version\"=\"18.0\"\n"
+                                   "[HKEY_CURRENT_USER\\SOFTWARE\\Andere]\n"
+                                   "\"Wert\"=\"1\"\n"));
+    QVERIFY(openKey(storePath())->write({}, u"KTPfad"_s, u"/srv/kontora/"_s, 0));
+    QCOMPARE(readFile(storePath()), "Windows Registry Editor Version 5.00\n"
+                                    "\n"
+                                    "[HKEY_CURRENT_USER\\SOFTWARE\\Norvell\\Kontora18]\n"
+                                    "\"Version\"=\"18.0\"\n"
+                                    "\"KTPfad\"=\"/srv/kontora/\"\n"
+                                    "[HKEY_CURRENT_USER\\SOFTWARE\\Andere]\n"
+                                    "\"Wert\"=\"1\"\n");
+}
+
 void TestRegistry::storeOfTheRegistryEditor()
 {
     // What regedit saves: UTF-16 little endian with a byte order mark, CR LF, a blank line at
@@ -207,6 +227,27 @@ void TestRegistry::storeOfTheRegistryEditor()
     QCOMPARE(readFile(storePath()),
              utf16(QString(exported).replace(u"😀\"\r\n"_s,
                                              u"😀\"\r\n\"KTPfad\"=\"D:\\\\Büro\\\\\"\r\n"_s)));
+}
+
+void TestRegistry::valueStoredTwice()
+{
+    // Two lines for one value, in one key and in a key that comes twice: as when such a file is
+    // imported, the last one counts, and a write changes that one.
+    QVERIFY(writeFile(storePath(), "Windows Registry Editor Version 5.00\n"
+                                   "[HKEY_CURRENT_USER\\SOFTWARE\\Norvell\\Kontora18]\n"
+                                   "\"KTPfad\"=\"erster\"\n"
+                                   "\"ktpfad\"=\"zweiter\"\n"
+                                   "[HKEY_CURRENT_USER\\SOFTWARE\\Andere]\n"
+                                   "\"KTPfad\"=\"anderer Schlüssel\"\n"
+                                   "\"KTPfad\"=\"anderer, zweiter\"\n"
+                                   "[HKEY_CURRENT_USER\\Software\\Norvell\\Kontora18]\n"
+                                   "\"KTPfad\"=\"dritter\"\n"));
+    QCOMPARE(openKey(storePath(), u"SOFTWARE\\Andere"_s)->read({}, u"KTPfad"_s),
+             QVariant(u"anderer, zweiter"_s));
+    const auto registry = openKey(storePath());
+    QCOMPARE(registry->read({}, u"KTPfad"_s), QVariant(u"dritter"_s));
+    QVERIFY(registry->write({}, u"KTPfad"_s, u"neu"_s, 0));
+    QCOMPARE(registry->read({}, u"KTPfad"_s), QVariant(u"neu"_s));
 }
 
 void TestRegistry::overwriteKeepsOneValue()

@@ -198,6 +198,19 @@ void tst_StartupRules::settingsTakenAsWritten_data()
     QTest::newRow("UTF-16 with byte order mark")
         << QByteArray(utf16(QStringLiteral("[Database]\r\nJetPassword=Grüße\r\n")))
         << QStringLiteral("Grüße") << driver;
+    QTest::newRow("single quotes") << QByteArray("[Database]\nJetPassword=' geheim '\n")
+                                   << QStringLiteral(" geheim ") << driver;
+    QTest::newRow("unmatched quote kept")
+        << QByteArray("[Database]\nJetPassword=\"geheim\n") << QStringLiteral("\"geheim") << driver;
+    QTest::newRow("different quotes kept") << QByteArray("[Database]\nJetPassword='geheim\"\n")
+                                           << QStringLiteral("'geheim\"") << driver;
+    QTest::newRow("first of two equal keys counts")
+        << QByteArray("[Database]\nJetPassword=erstes\njetpassword=zweites\n")
+        << QStringLiteral("erstes") << driver;
+    QTest::newRow("first of two equal sections counts")
+        << QByteArray("[Database]\nJetPassword=erstes\n[Web]\n[database]\nJetPassword=zweites\n"
+                      "JetDriver=Treiber\n")
+        << QStringLiteral("erstes") << QStringLiteral("Treiber");
     QTest::newRow("letter case of names")
         << QByteArray("[DATABASE]\njetpassword=klein\n") << QStringLiteral("klein") << driver;
     QTest::newRow("comment line") << QByteArray("[Database]\n;JetPassword=alt\nJetPassword=neu\n")
