@@ -344,7 +344,7 @@ void TestFormTexts::fixedTexts()
     QVERIFY(form);
     // Every page and the help are visited, so that each control has been made.
     for (quint8 p = 0; p < 8; ++p)
-        form->ShowPage(p);
+        form->ShowPage(Page(p));
     auto *help = form->findChild<QAbstractButton *>(u"cmdHelp"_s);
     QVERIFY(help);
     help->click();
