@@ -7,6 +7,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+// InstAssist.ini with the given bytes, in dir; its path.
+QString writeSettings(const QTemporaryDir &dir, const QByteArray &content)
+{
+    const QString path = dir.filePath(QStringLiteral("InstAssist.ini"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(content);
+    return path;
+}
+
+} // namespace
+
 class tst_StartupRules : public QObject
 {
     Q_OBJECT
@@ -143,14 +157,11 @@ void tst_StartupRules::settingsDefaults()
 void tst_StartupRules::settingsFromFile()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("InstAssist.ini"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[Database]\nJetPassword=geheim\nJetDriver=Jet Test\n"
-               "[Cipher]\nFileKey=7, 1,2,3,4,5,6,7,8,9\nStartupKey=\n"
-               "[Paths]\nPersonalBaseFolder=../Dokumente\nRegistryStore=/var/tmp/store.reg\n"
-               "[Web]\nMakerHost=example.test\n");
-    file.close();
+    const QString path = writeSettings(
+        dir, "[Database]\nJetPassword=geheim\nJetDriver=Jet Test\n"
+             "[Cipher]\nFileKey=7, 1,2,3,4,5,6,7,8,9\nStartupKey=\n"
+             "[Paths]\nPersonalBaseFolder=../Dokumente\nRegistryStore=/var/tmp/store.reg\n"
+             "[Web]\nMakerHost=example.test\n");
 
     const SettingsFile loaded = Settings::load(path);
     QVERIFY(loaded.problems.isEmpty());
@@ -226,13 +237,7 @@ void tst_StartupRules::settingsTakenAsWritten()
     QFETCH(QString, jetPassword);
     QFETCH(QString, jetDriver);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("InstAssist.ini"));
-    QFile ini(path);
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write(file);
-    ini.close();
-
-    const SettingsFile s = Settings::load(path);
+    const SettingsFile s = Settings::load(writeSettings(dir, file));
     QVERIFY(s.problems.isEmpty());
     QCOMPARE(s.settings.jetPassword, jetPassword);
     QCOMPARE(s.settings.jetDriver, jetDriver);
@@ -301,13 +306,7 @@ void tst_StartupRules::settingsThatCannotBeUsed()
     QFETCH(QStringList, unusable);
     QFETCH(QString, personalBaseFolder);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("InstAssist.ini"));
-    QFile ini(path);
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write(file);
-    ini.close();
-
-    const SettingsFile s = Settings::load(path);
+    const SettingsFile s = Settings::load(writeSettings(dir, file));
     QStringList named;
     for (const SettingProblem &problem : s.problems) {
         named.append(u'[' + problem.section + QStringLiteral("] ") + problem.key);
@@ -324,7 +323,8 @@ void tst_StartupRules::settingsThatCannotBeUsed()
         return;
     // The message names the file and every setting, and never shows a value.
     const QString message = s.problemMessage();
-    QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
+    const QString path = QDir::toNativeSeparators(dir.filePath(QStringLiteral("InstAssist.ini")));
+    QVERIFY2(message.contains(path), qPrintable(message));
     for (const QString &name : std::as_const(unusable))
         QVERIFY2(message.contains(name), qPrintable(message));
     QVERIFY(!message.contains(QStringLiteral("heim")));
