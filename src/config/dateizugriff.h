@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The whole-file reads and writes of the workstation configuration file. Paths are in the
+// module's form ("\" separates on every system).
+
+// Creates or replaces the file at path with inhalt followed by CR LF. False when the file cannot
+// be written completely; a file that was there is then left as it was, unless the folder allows
+// no new file beside it and the file had to be written in place.
+bool SchreibeDatei(const QString &path, const QByteArray &inhalt);
+
+// The whole file as Windows-1252 text, every byte one character. Empty when the file cannot be
+// read, and when it is larger than a configuration file can be, so that a huge file is taken
+// for an invalid one instead of being loaded.
+QString LeseDatei(const QString &path);
