@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config g++-mingw-w64-x86-64-posix
+    clang libclang-rt-14-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
     unixodbc-dev odbc-mdbtools mdbtools tdsodbc
     xvfb xauth x11vnc x11-utils imagemagick iproute2

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything with the sanitizers and warnings as errors, checks that every source of the
-# Windows build compiles, starts what the tests need and runs every test through ctest. Exits
-# non-zero on any failure. The builds are the presets "test" and "windows-check".
+# Windows build compiles, starts what the tests need, runs every test through ctest and runs each
+# fuzz target for a short, fixed number of inputs. Exits non-zero on any failure. The builds are
+# the presets "test", "windows-check" and "fuzz".
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -16,3 +17,6 @@ cmake --preset windows-check >/dev/null
 cmake --build --preset windows-check -j "$(nproc)"
 
 ctest --preset test
+
+echo "Fuzzing"
+tools/fuzz.sh

@@ -1,0 +1,81 @@
+// The reader of the workstation configuration file against any bytes as the file: it must not
+// crash, hang or read outside its input, and every result must be one of the reader's texts.
+// Both modes run their part that changes nothing: verify mode compares, apply mode chooses the
+// edition.
+
+#include "config/pruefekonfigdatei.h"
+#include "config/windows1252.h"
+#include "startup/settings.h"
+
+#include <QByteArrayView>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The values of the seed corpus's sound Professional file.
+const KonfigDaten kErwartet{Edition::Professional, QStringLiteral("\\\\srv\\Kontora\\"),
+                            QStringLiteral("SRV\\SQL"), QStringLiteral("sa"),
+                            QStringLiteral("geheim")};
+
+void verlange(bool bedingung, const char *was)
+{
+    if (bedingung)
+        return;
+    std::fprintf(stderr, "fuzz_konfigleser: %s\n", was);
+    std::abort();
+}
+
+bool istLeseFehler(const QString &text)
+{
+    return text == KonfigErgebnis::kUngueltigOderBeschaedigt ||
+           text == KonfigErgebnis::kBeschaedigt;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    static const CipherKey key = Settings::defaults().fileKey;
+    static const QTemporaryDir dir;
+    static const QString path = dir.filePath(QStringLiteral("KTClient.cfg"));
+
+    const QByteArrayView bytes(data, qsizetype(size));
+    {
+        QFile file(path);
+        verlange(file.open(QIODevice::WriteOnly) &&
+                     file.write(bytes.data(), bytes.size()) == bytes.size(),
+                 "cannot write the input file");
+    }
+
+    // Verify mode through the file, as the save link reads it back.
+    const QString geprueft = PruefeKonfigDatei(path, kErwartet, key);
+    verlange(geprueft == KonfigErgebnis::kOK || geprueft == KonfigErgebnis::kErr ||
+                 istLeseFehler(geprueft),
+             "verify mode gave a text outside its table");
+
+    // The content as the file gave it, and apply mode's choice of the edition.
+    const KonfigLesung lesung = werteKonfigAus(Windows1252::toUnicode(bytes), key);
+    if (const QString *ergebnis = std::get_if<QString>(&lesung)) {
+        verlange(istLeseFehler(*ergebnis), "reading gave a text outside its table");
+        verlange(*ergebnis == geprueft, "reading the content and the file differ");
+        return 0;
+    }
+    const KonfigWerte &werte = std::get<KonfigWerte>(lesung);
+    verlange(vergleicheKonfig(werte, kErwartet) == geprueft,
+             "comparing the content and the file differ");
+    const std::variant<Edition, QString> edition = konfigEdition(werte);
+    if (const Edition *gewaehlt = std::get_if<Edition>(&edition)) {
+        verlange(*gewaehlt == Edition::SmallBusiness || *gewaehlt == Edition::Professional,
+                 "apply mode chose an edition that cannot be set up");
+    } else {
+        const QString &text = std::get<QString>(edition);
+        verlange(text == KonfigErgebnis::kBeschaedigt || text == KonfigErgebnis::kUngueltig,
+                 "apply mode gave a text outside its table");
+    }
+    return 0;
+}
