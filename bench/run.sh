@@ -2,7 +2,7 @@
 # Builds the benchmarks in a release build and runs them one after the other. Each prints its
 # measurement against a reference run on this machine, made in the same run.
 #   bench/run.sh            all benchmarks
-#   bench/run.sh copy       only the named ones
+#   bench/run.sh config     only the named ones
 # The build is the preset "bench"; KONTORA_BENCH_BUILD chooses another folder for it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,6 +12,7 @@ build=${KONTORA_BENCH_BUILD:-build/bench}
 
 # name -> target; the executable lies in $build/bench/<name>/<target>.
 declare -A targets=(
+    [config]=bench_config
     [copy]=bench_copy
     [startup]=bench_startup
 )
@@ -30,7 +31,13 @@ for name in "${names[@]}"; do
 done
 
 export QT_QPA_PLATFORM=offscreen
+# The configuration file's reader runs over the fuzz corpus: the seeds and what fuzzing found.
+declare -A arguments=(
+    [config]="$root/tests/fuzz/corpus $root/build/fuzz/corpus/konfigleser"
+)
+
 for name in "${names[@]}"; do
     echo "== $name"
-    "$build/bench/$name/${targets[$name]}"
+    # shellcheck disable=SC2086 # the folders are separate arguments
+    "$build/bench/$name/${targets[$name]}" ${arguments[$name]:-}
 done

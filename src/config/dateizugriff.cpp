@@ -5,18 +5,17 @@
 #include "platform/filesystem.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 bool SchreibeDatei(const QString &path, const QByteArray &inhalt)
 {
-    QSaveFile file(Platform::systemPath(path));
-    // A folder that lets us replace the file but not add one beside it is written in place.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
+    QFile file(Platform::systemPath(path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    file.write(inhalt);
-    file.write(KonfigFormat::kZeilenende.data(), KonfigFormat::kZeilenende.size());
-    return file.commit();
+    const QByteArrayView ende = KonfigFormat::kZeilenende;
+    const bool geschrieben = file.write(inhalt) == inhalt.size() &&
+                             file.write(ende.data(), ende.size()) == ende.size() && file.flush();
+    file.close();
+    return geschrieben && file.error() == QFileDevice::NoError;
 }
 
 QString LeseDatei(const QString &path)

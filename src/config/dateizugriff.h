@@ -6,9 +6,9 @@
 // The whole-file reads and writes of the workstation configuration file. Paths are in the
 // module's form ("\" separates on every system).
 
-// Creates or replaces the file at path with inhalt followed by CR LF. False when the file cannot
-// be written completely; a file that was there is then left as it was, unless the folder allows
-// no new file beside it and the file had to be written in place.
+// Creates or truncates the file at path and writes inhalt followed by CR LF. False when the file
+// cannot be opened or not be written completely; the caller then tells the user, whose next step
+// is to save again.
 bool SchreibeDatei(const QString &path, const QByteArray &inhalt);
 
 // The whole file as Windows-1252 text, every byte one character. Empty when the file cannot be

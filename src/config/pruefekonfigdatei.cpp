@@ -23,16 +23,29 @@ QString text(QByteArrayView bytes)
     return Windows1252::toUnicode(bytes);
 }
 
+// The markers as text, made once.
+const QString kMagicText = text(kMagic);
+const QString kTrennerText = text(kTrenner);
+const QString kPfadEndeText = text(kPfadEnde);
+const QString kBegrenzer1Text = text(kBegrenzer1);
+const QString kBegrenzer2Text = text(kBegrenzer2);
+const QString kBegrenzer3Text = text(kBegrenzer3);
+const QString kBegrenzer4Text = text(kBegrenzer4);
+const QString kBegrenzer5Text = text(kBegrenzer5);
+const QString kBegrenzer6Text = text(kBegrenzer6);
+const QString kKeinLoginText = text(kKeinLogin);
+
 bool hatRahmen(const QString &inhalt)
 {
-    return inhalt.startsWith(text(kMagic)) && inhalt.right(kRahmenEnde).contains(text(kBegrenzer6));
+    return inhalt.startsWith(kMagicText) &&
+           QStringView(inhalt).right(kRahmenEnde).contains(kBegrenzer6Text);
 }
 
 // The scrambled field between two delimiters, unscrambled; nothing when it cannot be.
-std::optional<QString> feld(const QString &inhalt, QByteArrayView start, QByteArrayView end,
+std::optional<QString> feld(const QString &inhalt, const QString &start, const QString &end,
                             const CipherKey &fileKey)
 {
-    const std::optional<QString> scrambled = TextZwischen(inhalt, text(start), text(end), kFehlt);
+    const std::optional<QString> scrambled = TextZwischen(inhalt, start, end, kFehlt);
     if (!scrambled)
         return std::nullopt;
     return DecodiereText(*scrambled, fileKey);
@@ -54,10 +67,10 @@ KonfigLesung werteKonfigAus(const QString &inhalt, const CipherKey &fileKey)
     if (!hatRahmen(inhalt))
         return KonfigErgebnis::kUngueltigOderBeschaedigt;
     const std::optional<QString> dataDir =
-        TextZwischen(inhalt, text(kTrenner), text(kPfadEnde), kFehlt);
-    const std::optional<QString> server = feld(inhalt, kBegrenzer1, kBegrenzer2, fileKey);
-    const std::optional<QString> login = feld(inhalt, kBegrenzer2, kBegrenzer3, fileKey);
-    const std::optional<QString> password = feld(inhalt, kBegrenzer4, kBegrenzer5, fileKey);
+        TextZwischen(inhalt, kTrennerText, kPfadEndeText, kFehlt);
+    const std::optional<QString> server = feld(inhalt, kBegrenzer1Text, kBegrenzer2Text, fileKey);
+    const std::optional<QString> login = feld(inhalt, kBegrenzer2Text, kBegrenzer3Text, fileKey);
+    const std::optional<QString> password = feld(inhalt, kBegrenzer4Text, kBegrenzer5Text, fileKey);
     if (!dataDir || !server || !login || !password)
         return KonfigErgebnis::kBeschaedigt;
     // The frame makes the content at least as long as magic and delimiter 6 together.
@@ -73,7 +86,7 @@ KonfigLesung leseKonfigDatei(const QString &path, const CipherKey &fileKey)
 
 QString vergleicheKonfig(const KonfigWerte &werte, const KonfigDaten &erwartet)
 {
-    const bool gleich = QString(werte.login).remove(text(kKeinLogin)) == erwartet.login &&
+    const bool gleich = QString(werte.login).remove(kKeinLoginText) == erwartet.login &&
                         werte.password == erwartet.password && werte.server == erwartet.server &&
                         werte.dataDir == erwartet.dataDir;
     return gleich ? KonfigErgebnis::kOK : KonfigErgebnis::kErr;
@@ -93,7 +106,7 @@ std::variant<Edition, QString> konfigEdition(const KonfigWerte &werte)
     const char16_t e = werte.edition.unicode();
     if (e < u'0' || e > u'9')
         return KonfigErgebnis::kBeschaedigt;
-    if (e == u'2' && werte.login == text(kKeinLogin))
+    if (e == u'2' && werte.login == kKeinLoginText)
         return Edition::SmallBusiness;
     if (e == u'3')
         return Edition::Professional;
