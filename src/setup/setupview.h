@@ -31,6 +31,9 @@ public:
 
     // The progress page turned into the completion page with its start button.
     virtual void showCompletion() = 0;
+    // On the completion page, the close button in place of the start button, for a user who is
+    // left something to do by hand first.
+    virtual void showCloseInsteadOfStart() = 0;
 
     // Ends the assistant: hideWindow before a last message, endAssistant after it.
     virtual void hideWindow() = 0;

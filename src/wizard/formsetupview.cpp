@@ -52,6 +52,12 @@ void frmMDI::copyFinished()
     m_inputBlocker.reset();
 }
 
+void frmMDI::showCloseInsteadOfStart()
+{
+    cmdStartKontora()->hide();
+    cmdExit(1)->show();
+}
+
 bool frmMDI::isBusy() const
 {
     return m_inputBlocker != nullptr;

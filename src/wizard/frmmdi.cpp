@@ -1,6 +1,7 @@
 #include "wizard/frmmdi.h"
 
 #include "platform/systemservices.h"
+#include "setup/databasechecks.h"
 #include "startup/global.h"
 #include "wizard/controls/flatedit.h"
 #include "wizard/controls/hoverlink.h"

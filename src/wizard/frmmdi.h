@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 
+class DatabaseChecks;
 class FlatEdit;
 class HoverLink;
 class InfoPanel;
@@ -23,6 +24,7 @@ class QLabel;
 class SystemServices;
 class TabControl;
 class TabPage;
+struct KonfigDaten;
 
 // The assistant's one window: an eight-page wizard whose pages are the items of a tab control
 // without tabs, under a header bar that names the current step, with a quick-help panel that
@@ -63,8 +65,24 @@ public:
     void showCompletion() override;
     void hideWindow() override;
     void endAssistant() override;
+    void showCloseInsteadOfStart() override;
     // True while a copy runs: the window then takes no input and cannot be closed.
     bool isBusy() const;
+
+    // The database checks that the further-workstation road runs; Main plugs them in.
+    void setDatabaseChecks(std::unique_ptr<DatabaseChecks> checks);
+
+    // The input checks of the SQL Server fields of the Professional page and of the
+    // configuration-file page; they enable the button or link that goes on. Index is the field
+    // that changed; every field runs the whole check.
+    void txtLogin_Change(int Index);
+    void txtLoginChk_Change(int Index);
+    // What the configuration-file page holds, as the configuration file takes it.
+    KonfigDaten configPageInput();
+    // The save-file dialog: the chosen path, empty when cancelled. NUL characters in filter
+    // separate its parts like "|".
+    QString Dateidialog(const QString &directory, const QString &fileName, const QString &title,
+                        const QString &filter);
 
     // Header and help.
     PushButton *cmdHelp() const { return m_cmdHelp; }
@@ -188,12 +206,17 @@ private:
     void lnkWeb_MouseButton(int Index);
     void lnkEdition_Click(int Index);
 
+    // The further workstation and the configuration file.
+    void cmdNetzEdOK_Click();
+    void lnkMakeKTClient_MouseButton();
+
     bool m_unloaded = false;
     std::array<bool, kHelpPages + 1> m_built{};
     bool m_restQueued = false;
     std::unique_ptr<SystemServices> m_systemServices;
     std::unique_ptr<ProgressPage> m_progressPage;
     std::unique_ptr<InputBlocker> m_inputBlocker;
+    std::unique_ptr<DatabaseChecks> m_databaseChecks;
     CommonDialog m_Dlg;
 
     PushButton *m_cmdHelp = nullptr;

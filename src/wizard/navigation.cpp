@@ -7,6 +7,7 @@
 #include "platform/systemservices.h"
 #include "startup/global.h"
 #include "startup/module.h"
+#include "wizard/controls/flatedit.h"
 #include "wizard/controls/hoverlink.h"
 #include "wizard/controls/pushbutton.h"
 #include "wizard/controls/tabcontrol.h"
@@ -47,6 +48,7 @@ void frmMDI::connectPage3()
     connect(m_hovAppPath, &HoverLink::Click, this, &frmMDI::hovAppPath_Click);
     for (int i = 0; i < int(m_lnkMakeConfig.size()); ++i)
         connect(m_lnkMakeConfig[i], &HoverLink::Click, this, [this, i] { lnkMakeConfig_Click(i); });
+    connect(m_cmdNetzEdOK, &QPushButton::clicked, this, &frmMDI::cmdNetzEdOK_Click);
     connectExit(2);
 }
 
@@ -65,10 +67,18 @@ void frmMDI::connectPage5()
 
 void frmMDI::connectProfessionalPage()
 {
+    for (int i = 0; i < int(m_txtLogin.size()); ++i)
+        connect(m_txtLogin[i], &QLineEdit::textChanged, this, [this, i] { txtLogin_Change(i); });
     connectExit(4);
 }
 
-void frmMDI::connectConfigFilePage() {}
+void frmMDI::connectConfigFilePage()
+{
+    for (int i = 0; i < int(m_txtLoginChk.size()); ++i)
+        connect(m_txtLoginChk[i], &QLineEdit::textChanged, this,
+                [this, i] { txtLoginChk_Change(i); });
+    connect(m_lnkMakeKTClient, &HoverLink::MouseButton, this, &frmMDI::lnkMakeKTClient_MouseButton);
+}
 
 void frmMDI::connectHelpPages()
 {

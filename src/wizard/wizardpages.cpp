@@ -1,6 +1,7 @@
 // The eight wizard pages and the header of the form, with their controls at the design
 // positions (twips, relative to the page).
 
+#include "setup/zugangsdaten.h"
 #include "startup/global.h"
 #include "wizard/formbuilder.h"
 #include "wizard/frmmdi.h"
@@ -37,7 +38,6 @@ const QString kCancel = QStringLiteral("&Abbrechen");
 const QString kServerTest = QStringLiteral("Verbindungsdaten jetzt überprüfen");
 const QString kLeaveEmpty = QStringLiteral(
     "+--------------  Bei 'Windows-Authentifizierung' bitte leer lassen!  --------------+");
-const QString kNoDirectory = QStringLiteral("C:\\");
 
 // The shared-directory explanation of the Small-Business page; the Professional page shows it
 // with a shorter list of components.
@@ -292,7 +292,7 @@ void frmMDI::createPage5()
               120, 780, 7320, 1035);
     m_lblInf[5] = label(page, groupName("lblInf", 5),
                         QStringLiteral("Gemeinsames Datenverzeichnis:"), 120, 1980, 4000, 225);
-    m_lnkNetzDir[0] = link(page, groupName("lnkNetzDir", 0), kNoDirectory, 90, 2220);
+    m_lnkNetzDir[0] = link(page, groupName("lnkNetzDir", 0), kKeinVerzeichnis, 90, 2220);
     keepOnPage(m_lnkNetzDir[0], m_tabTab->pageAreaWidth());
     m_cmdExit[5] =
         button(page, groupName("cmdExit", 5), kCancel, 4560, kButtonTop, 1455, kButtonHeight);
@@ -346,7 +346,7 @@ void frmMDI::createProfessionalPage()
     m_lblInf[14] =
         label(page, groupName("lblInf", 14),
               kDataDirText + QStringLiteral("E-Mail- und Dokumentenarchiv)"), 120, 2145, 7320, 780);
-    m_lnkNetzDir[1] = link(page, groupName("lnkNetzDir", 1), kNoDirectory, 195, 2925);
+    m_lnkNetzDir[1] = link(page, groupName("lnkNetzDir", 1), kKeinVerzeichnis, 195, 2925);
     keepOnPage(m_lnkNetzDir[1], m_tabTab->pageAreaWidth());
     m_cmdExit[4] =
         button(page, groupName("cmdExit", 4), kCancel, 4560, kButtonTop, 1455, kButtonHeight);
@@ -376,7 +376,7 @@ void frmMDI::createConfigFilePage()
     m_lblDVerPfad =
         label(page, QStringLiteral("lblDVerPfad"),
               QStringLiteral("Pfad zum gemeinsamen Datenverzeichnis:"), 195, 3030, 4500, 225);
-    m_lnkNetzDir[2] = link(page, groupName("lnkNetzDir", 2), kNoDirectory, 195, 3255);
+    m_lnkNetzDir[2] = link(page, groupName("lnkNetzDir", 2), kKeinVerzeichnis, 195, 3255);
     keepOnPage(m_lnkNetzDir[2], m_tabTab->pageAreaWidth());
 
     // The overlay covers the input area once the configuration file has been written; the two

@@ -241,6 +241,11 @@ void TestControls::dialogFilter_data()
                          << QStringLiteral("Konfiguration (*.cfg);;Alle Dateien (*.*)");
     QTest::newRow("patterns") << QStringLiteral("Datenbanken|*.fdb;*.mdb")
                               << QStringLiteral("Datenbanken (*.fdb *.mdb)");
+    QTest::newRow("a bare file name") << QStringLiteral("KTClient.cfg")
+                                      << QStringLiteral("KTClient.cfg (KTClient.cfg)");
+    QTest::newRow("the last without a description")
+        << QStringLiteral("Konfiguration|*.cfg|KTClient.cfg")
+        << QStringLiteral("Konfiguration (*.cfg);;KTClient.cfg (KTClient.cfg)");
     QTest::newRow("empty") << QString() << QString();
 }
 

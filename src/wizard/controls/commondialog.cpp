@@ -28,11 +28,15 @@ bool CommonDialog::showBrowseFolder(const QString &id)
 
 QString CommonDialog::qtFilter(const QString &windowsFilter)
 {
+    if (windowsFilter.isEmpty())
+        return {};
     const QStringList parts = windowsFilter.split(QLatin1Char('|'));
     QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
         const QString description = parts[i];
-        const QString pattern = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+        // A filter without its description, such as a bare file name, describes itself.
+        const QString pattern = QString(i + 1 < parts.size() ? parts[i + 1] : description)
+                                    .replace(QLatin1Char(';'), QLatin1Char(' '));
         filters.append(description.contains(QLatin1Char('('))
                            ? description
                            : description + QLatin1String(" (") + pattern + QLatin1Char(')'));

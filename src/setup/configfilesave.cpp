@@ -1,0 +1,101 @@
+#include "setup/configfilesave.h"
+
+#include "common/paths.h"
+#include "config/dateizugriff.h"
+#include "config/pruefekonfigdatei.h"
+#include "platform/dialoghandler.h"
+#include "platform/filesystem.h"
+#include "setup/schreibekonfigdatei.h"
+#include "setup/setupview.h"
+#include "setup/zeigeabschluss.h"
+#include "startup/global.h"
+
+#include <QFile>
+
+using Platform::DialogHandler;
+namespace MsgStyle = Platform::MsgStyle;
+
+namespace {
+
+const QString kDateiname = QStringLiteral("KTClient.cfg");
+
+// What the file must give back. A Small-Business file holds no login, whatever the hidden
+// login field holds, so none is expected.
+KonfigDaten erwartet(const KonfigDaten &seite, const QString &dataDir)
+{
+    KonfigDaten daten = seite;
+    daten.dataDir = dataDir;
+    if (daten.edition == Edition::SmallBusiness)
+        daten.login.clear();
+    return daten;
+}
+
+} // namespace
+
+ConfigFileSave::ConfigFileSave(SetupView &view, Global &state)
+    : m_view(view)
+    , m_state(state)
+{}
+
+ConfigFileSave::Ende ConfigFileSave::speichere(const QString &ziel, const KonfigDaten &seite,
+                                               std::optional<Page> rueckkehr)
+{
+    // The copy in the product directory is written anew at the end; an old one must not stay
+    // behind when this save fails.
+    QFile::remove(Platform::systemPath(m_state.productDir + kDateiname));
+
+    const std::optional<QByteArray> inhalt = SchreibeKonfigDatei(ziel, seite, m_state);
+    if (!inhalt) {
+        DialogHandler::instance().messageBox(
+            QStringLiteral("konfigdatei.schreibfehler"),
+            QStringLiteral("Die Lizenzdatei konnte nicht gespeichert werden."),
+            QStringLiteral("Schreibfehler!"), MsgStyle::Exclamation);
+        return Ende::Fehlgeschlagen;
+    }
+    if (PruefeKonfigDatei(ziel, erwartet(seite, m_state.dataDir), m_state.settings.fileKey) !=
+        KonfigErgebnis::kOK) {
+        DialogHandler::instance().messageBox(
+            QStringLiteral("konfigdatei.verifizierung"),
+            QStringLiteral("Die Lizenzdatei konnte nicht verifiziert werden."),
+            QStringLiteral("Bitte wiederholen Sie den Speichervorgang!"), MsgStyle::Exclamation);
+        return Ende::Fehlgeschlagen;
+    }
+
+    // The target named is where the further workstations look for the file: their product
+    // directory, as on this one.
+    DialogHandler::instance().messageBox(
+        QStringLiteral("konfigdatei.erstellt"),
+        QStringLiteral("Bitte kopieren Sie die soeben erstellte Arbeitsplatzkonfigurationsdatei "
+                       "('KTClient.cfg') in das Installationsverzeichnis Ihrer "
+                       "Arbeitsstationen.\r\rDie erstellte Arbeitsplatzkonfigurationsdatei muss "
+                       "auch bei allen weiteren Clients in dessen Installationsverzeichnisse "
+                       "kopiert werden.\r\rZielpfad: '") +
+            m_state.productDir + u'\'',
+        QStringLiteral("Die Arbeitsplatz-Konfigurationsdatei wurde erfolgreich erstellt."),
+        MsgStyle::Information);
+
+    if (rueckkehr) {
+        m_view.showPage(*rueckkehr);
+        return Ende::ZurueckZurSeite;
+    }
+    schliesseAb(*inhalt);
+    return Ende::Abgeschlossen;
+}
+
+void ConfigFileSave::schliesseAb(const QByteArray &inhalt)
+{
+    ZeigeAbschluss(m_view, m_state);
+    const QString kopie = m_state.productDir + kDateiname;
+    if (!DateiExistiert(kopie))
+        SchreibeDatei(kopie, inhalt);
+    if (DateiExistiert(kopie))
+        return;
+    m_view.showCloseInsteadOfStart();
+    DialogHandler::instance().messageBox(
+        QStringLiteral("konfigdatei.kopieren"),
+        QStringLiteral("Vergessen Sie nicht, die soeben erzeugte Arbeitsplatzkonfigurationsdatei "
+                       "in das Installationsverzeichnis Ihres Kontora-Clients zu kopieren."),
+        QStringLiteral("Wichtige Information zur erzeugten Arbeitsplatzkonfigurationsdatei "
+                       "('KTClient.cfg')."),
+        MsgStyle::Information);
+}

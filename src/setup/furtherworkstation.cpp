@@ -1,0 +1,74 @@
+#include "setup/furtherworkstation.h"
+
+#include "common/paths.h"
+#include "config/pruefekonfigdatei.h"
+#include "platform/dialoghandler.h"
+#include "setup/databasechecks.h"
+#include "setup/kopierebasisdaten.h"
+#include "setup/setupview.h"
+#include "setup/zeigeabschluss.h"
+#include "startup/global.h"
+#include "startup/registryaccess.h"
+
+namespace {
+
+// The file of the base data whose presence tells a data directory that holds them.
+const QString kBasisdatenMarker = QStringLiteral("res\\Lay!Ticket!!Fields.fcd");
+
+} // namespace
+
+FurtherWorkstation::FurtherWorkstation(SetupView &view, Global &state, DatabaseChecks &checks)
+    : m_view(view)
+    , m_state(state)
+    , m_checks(checks)
+{}
+
+void FurtherWorkstation::Einrichten()
+{
+    // Only the file in this workstation's own product directory counts.
+    const QString status = PruefeKonfigDatei(m_state.productDir + QStringLiteral("KTClient.cfg"));
+    if (status == KonfigErgebnis::kClientKomplett) {
+        ZeigeAbschluss(m_view, m_state);
+    } else if (status == KonfigErgebnis::kBasisdatenFehlenNoch) {
+        // The copy shows its progress and any failure on the progress page; a complete copy
+        // leaves the workstation as complete as one that had the base data.
+        m_view.showPage(Page::Progress);
+        if (KopiereBasisdaten(m_view, m_state.productDir, m_state.dataDir, *m_edition))
+            ZeigeAbschluss(m_view, m_state);
+    } else if (status != KonfigErgebnis::kOldVersion) {
+        // The database check has told about an old version itself.
+        Platform::DialogHandler::instance().messageBox(
+            QStringLiteral("arbeitsplatz.fehler"), status,
+            QStringLiteral("Fehler beim Registrierungsvorgang!"), Platform::MsgStyle::Exclamation);
+    }
+}
+
+QString FurtherWorkstation::PruefeKonfigDatei(const QString &path)
+{
+    const KonfigLesung lesung = leseKonfigDatei(path, m_state.settings.fileKey);
+    const KonfigWerte *werte = std::get_if<KonfigWerte>(&lesung);
+    if (!werte)
+        return std::get<QString>(lesung);
+
+    m_state.dataDir = werte->dataDir;
+    m_state.SQLServerName = werte->server;
+    m_state.SQLLogin = werte->login;
+    m_state.SQLKennwort = werte->password;
+
+    const std::variant<Edition, QString> edition = konfigEdition(*werte);
+    if (const QString *ergebnis = std::get_if<QString>(&edition))
+        return *ergebnis;
+    m_edition = std::get<Edition>(edition);
+    if (m_edition == Edition::SmallBusiness) {
+        if (!m_checks.PruefeDatenbankBuild(m_state.dataDir))
+            return KonfigErgebnis::kOldVersion;
+    } else if (!m_checks.PruefeSQLVerbindung(m_state.SQLServerName, m_state.SQLLogin,
+                                             m_state.SQLKennwort, m_state.SQLKennwort)) {
+        return KonfigErgebnis::kSqlServer;
+    }
+
+    if (!DateiExistiert(m_state.dataDir + kBasisdatenMarker))
+        return KonfigErgebnis::kBasisdatenFehlenNoch;
+    SchreibeRegistry(QStringLiteral("KTPfad"), m_state.dataDir, 0);
+    return KonfigErgebnis::kClientKomplett;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "common/edition.h"
+
+#include <QString>
+
+#include <optional>
+
+class DatabaseChecks;
+class SetupView;
+struct Global;
+
+// The road of a further workstation of an existing multi-user installation: the workstation
+// configuration file in the product directory tells where the shared data directory lies and,
+// for the Professional edition, how to reach the SQL Server. The road takes these over, checks
+// the database they lead to and completes the workstation, copying the base data first where
+// the data directory still lacks them.
+class FurtherWorkstation
+{
+public:
+    FurtherWorkstation(SetupView &view, Global &state, DatabaseChecks &checks);
+
+    // Runs the road from the click on OK: to the completion page, to the base-data copy, or to a
+    // message under "Fehler beim Registrierungsvorgang!", after which the page stays for another
+    // try.
+    void Einrichten();
+
+    // Apply mode of the reader (PruefeKonfigDatei with "KeinVerify"): takes the data directory
+    // and the SQL Server access data of the file at path into the module state, whatever comes
+    // after; checks the database of the edition the file names, and stores the data directory
+    // as KTPfad when the base data are there. Returns "ClientKomplett", "BasisdatenFehlenNoch",
+    // "OldVersion" or a message for the user. Nothing it changed is taken back.
+    QString PruefeKonfigDatei(const QString &path);
+
+    // The edition of the file, once it named one that can be set up.
+    std::optional<Edition> edition() const { return m_edition; }
+
+private:
+    SetupView &m_view;
+    Global &m_state;
+    DatabaseChecks &m_checks;
+    std::optional<Edition> m_edition;
+};
