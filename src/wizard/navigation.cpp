@@ -152,7 +152,7 @@ void frmMDI::lnkMakeFirstNetz_MouseButton()
 void frmMDI::lnkMakeConfig_Click(int Index)
 {
     Edition = Index == 0 ? ::Edition::SmallBusiness : ::Edition::Professional;
-    Controls::setTag(m_lnkMakeKTClient, QString::number(m_tabTab->selectedItem()));
+    Controls::setTag(lnkMakeKTClient(), QString::number(m_tabTab->selectedItem()));
     ShowPage(Page::ConfigFile);
 }
 
