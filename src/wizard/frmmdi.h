@@ -58,6 +58,7 @@ public:
     void showPage(Page page) override;
     void showFailure(const QString &message, const QString &status, bool closeButton) override;
     void showCopyFailure(const QString &status) override;
+    void showConfigFilePage() override;
     void copyStarted(const SharedProgress &progress) override;
     void copyFinished() override;
     void showCompletion() override;
@@ -166,6 +167,7 @@ private:
     void connectExit(int index);
     void connectEdition(int index);
     void connectWeb(int index);
+    void connectNetzDir(int index);
     void createLoginRow(TabPage *page, int firstLabel, std::array<FlatEdit *, 4> &fields,
                         int labelTop, int fieldTop);
     void createHelpPages();
@@ -187,6 +189,8 @@ private:
     void hovAppPath_Click();
     void lnkWeb_MouseButton(int Index);
     void lnkEdition_Click(int Index);
+    void lnkNetzDir_Click(int Index);
+    void cmdSBEdOK_Click();
 
     bool m_unloaded = false;
     std::array<bool, kHelpPages + 1> m_built{};

@@ -60,15 +60,21 @@ void frmMDI::connectPage4()
 
 void frmMDI::connectPage5()
 {
+    connectNetzDir(0);
+    connect(m_cmdSBEdOK, &QPushButton::clicked, this, &frmMDI::cmdSBEdOK_Click);
     connectExit(5);
 }
 
 void frmMDI::connectProfessionalPage()
 {
+    connectNetzDir(1);
     connectExit(4);
 }
 
-void frmMDI::connectConfigFilePage() {}
+void frmMDI::connectConfigFilePage()
+{
+    connectNetzDir(2);
+}
 
 void frmMDI::connectHelpPages()
 {
@@ -84,6 +90,12 @@ void frmMDI::connectEdition(int index)
 {
     connect(m_lnkEdition[index], &HoverLink::Click, this,
             [this, index] { lnkEdition_Click(index); });
+}
+
+void frmMDI::connectNetzDir(int index)
+{
+    connect(m_lnkNetzDir[index], &HoverLink::Click, this,
+            [this, index] { lnkNetzDir_Click(index); });
 }
 
 void frmMDI::connectWeb(int index)
