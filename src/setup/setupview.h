@@ -29,6 +29,11 @@ public:
     virtual void copyStarted(const SharedProgress &progress) = 0;
     virtual void copyFinished() = 0;
 
+    // Page 7 after a new multi-user set-up: the data directory (and for the Professional
+    // edition the SQL Server fields) carried over from the edition's page, page 7's input check
+    // run, and the panel that tells where the configuration file goes shown over it.
+    virtual void showConfigFilePage() = 0;
+
     // The progress page turned into the completion page with its start button.
     virtual void showCompletion() = 0;
     // On the completion page, the close button in place of the start button, for a user who is

@@ -3,9 +3,12 @@
 
 #include "wizard/frmmdi.h"
 
+#include "wizard/controls/flatedit.h"
+#include "wizard/controls/hoverlink.h"
 #include "wizard/controls/infopanel.h"
 #include "wizard/controls/label.h"
 #include "wizard/controls/pushbutton.h"
+#include "wizard/controls/tabpage.h"
 #include "wizard/controls/vbcolor.h"
 #include "wizard/inputblocker.h"
 #include "wizard/progresspage.h"
@@ -74,4 +77,16 @@ void frmMDI::endAssistant()
     // A window that was hidden before it closed does not end the event loop as the last window;
     // the assistant must end all the same.
     QCoreApplication::quit();
+}
+
+void frmMDI::showConfigFilePage()
+{
+    const bool professional = Edition == ::Edition::Professional;
+    lnkNetzDir(2)->setCaption(lnkNetzDir(professional ? 1 : 0)->caption());
+    if (professional) {
+        for (int k = 0; k < 4; ++k)
+            txtLoginChk(k)->setText(txtLogin(k)->text());
+    }
+    Hider()->show();
+    ShowPage(Page::ConfigFile);
 }

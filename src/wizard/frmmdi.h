@@ -60,6 +60,7 @@ public:
     void showPage(Page page) override;
     void showFailure(const QString &message, const QString &status, bool closeButton) override;
     void showCopyFailure(const QString &status) override;
+    void showConfigFilePage() override;
     void copyStarted(const SharedProgress &progress) override;
     void copyFinished() override;
     void showCompletion() override;
@@ -184,6 +185,7 @@ private:
     void connectExit(int index);
     void connectEdition(int index);
     void connectWeb(int index);
+    void connectNetzDir(int index);
     void createLoginRow(TabPage *page, int firstLabel, std::array<FlatEdit *, 4> &fields,
                         int labelTop, int fieldTop);
     void createHelpPages();
@@ -205,6 +207,8 @@ private:
     void hovAppPath_Click();
     void lnkWeb_MouseButton(int Index);
     void lnkEdition_Click(int Index);
+    void lnkNetzDir_Click(int Index);
+    void cmdSBEdOK_Click();
 
     // The further workstation and the configuration file.
     void cmdNetzEdOK_Click();

@@ -62,6 +62,8 @@ void frmMDI::connectPage4()
 
 void frmMDI::connectPage5()
 {
+    connectNetzDir(0);
+    connect(m_cmdSBEdOK, &QPushButton::clicked, this, &frmMDI::cmdSBEdOK_Click);
     connectExit(5);
 }
 
@@ -69,6 +71,7 @@ void frmMDI::connectProfessionalPage()
 {
     for (int i = 0; i < int(m_txtLogin.size()); ++i)
         connect(m_txtLogin[i], &QLineEdit::textChanged, this, [this, i] { txtLogin_Change(i); });
+    connectNetzDir(1);
     connectExit(4);
 }
 
@@ -78,6 +81,7 @@ void frmMDI::connectConfigFilePage()
         connect(m_txtLoginChk[i], &QLineEdit::textChanged, this,
                 [this, i] { txtLoginChk_Change(i); });
     connect(m_lnkMakeKTClient, &HoverLink::MouseButton, this, &frmMDI::lnkMakeKTClient_MouseButton);
+    connectNetzDir(2);
 }
 
 void frmMDI::connectHelpPages()
@@ -94,6 +98,12 @@ void frmMDI::connectEdition(int index)
 {
     connect(m_lnkEdition[index], &HoverLink::Click, this,
             [this, index] { lnkEdition_Click(index); });
+}
+
+void frmMDI::connectNetzDir(int index)
+{
+    connect(m_lnkNetzDir[index], &HoverLink::Click, this,
+            [this, index] { lnkNetzDir_Click(index); });
 }
 
 void frmMDI::connectWeb(int index)

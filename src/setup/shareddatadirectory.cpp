@@ -1,0 +1,74 @@
+#include "setup/shareddatadirectory.h"
+
+#include "common/directories.h"
+#include "common/edition.h"
+#include "common/paths.h"
+#include "common/verzeichnisexistiert.h"
+#include "platform/dialoghandler.h"
+#include "setup/basedatacopy.h"
+#include "setup/kopierebasisdaten.h"
+#include "setup/setupview.h"
+#include "startup/global.h"
+
+namespace {
+
+const QString kProduct = QStringLiteral("Kontora");
+
+} // namespace
+
+QString NetzDirCaption(const QString &chosen, const QString &caption)
+{
+    if (QString(chosen).remove(u'\\').endsWith(kProduct))
+        return ErgaenzeTrenner(chosen);
+    if (chosen != caption)
+        return ErgaenzeTrenner(chosen) + kProduct + u'\\';
+    return caption;
+}
+
+QString VorhandeneInstanz(const QString &path)
+{
+    const QString searched = QString(path).replace(u'/', u'\\');
+    const QString needle = kProduct + u'\\';
+    for (qsizetype at = searched.indexOf(needle, 0, Qt::CaseInsensitive); at >= 0;
+         at = searched.indexOf(needle, at + 1, Qt::CaseInsensitive)) {
+        // Where letter case tells names apart, the folder as the path spells it is the one that
+        // exists; elsewhere both spellings name the same folder.
+        for (const QString &name : {kProduct, path.mid(at, kProduct.size())}) {
+            const QString instance = path.left(at) + name;
+            if (VerzeichnisExistiert(instance + QStringLiteral("\\Daten")))
+                return instance;
+        }
+    }
+    return {};
+}
+
+void Konfigurationsabbruch(const QString &id, const QString &text)
+{
+    using namespace Platform;
+    DialogHandler::instance().messageBox(id, text, QStringLiteral("Konfigurationsabbruch!"),
+                                         MsgStyle::Exclamation | MsgStyle::SetForeground);
+}
+
+bool setUpSharedDataDirectory(SetupView &view, Global &state, Edition edition)
+{
+    if (isAtOrBelow(state.dataDir, state.productDir + QStringLiteral("Konfig"))) {
+        Konfigurationsabbruch(QStringLiteral("netz.inkonfig"),
+                              baseDataFailureText(BaseDataResult::TargetInsideSource) +
+                                  QStringLiteral("\r\r  >>> '") + state.dataDir + u'\'');
+        return false;
+    }
+    ErstelleVerzeichnis(state.dataDir);
+    if (!VerzeichnisExistiert(state.dataDir)) {
+        Konfigurationsabbruch(
+            QStringLiteral("netz.schreibrechte"),
+            QStringLiteral("Ihnen fehlen Schreibrechte zur Erstellung des Datenverzeichnisses!"
+                           "\r\r  >>> '") +
+                state.dataDir + u'\'');
+        return false;
+    }
+    view.showPage(Page::Progress);
+    if (!KopiereBasisdaten(view, state.productDir, state.dataDir, edition))
+        return false;
+    view.showConfigFilePage();
+    return true;
+}

@@ -1,0 +1,41 @@
+#include "setup/smallbusinesssetup.h"
+
+#include "common/edition.h"
+#include "common/verzeichnisexistiert.h"
+#include "setup/shareddatadirectory.h"
+#include "startup/global.h"
+
+namespace {
+
+void refuseExisting(const QString &existing)
+{
+    Konfigurationsabbruch(
+        QStringLiteral("smallbusiness.vorhanden"),
+        QStringLiteral("Das gemeinsame Datenverzeichnis existiert bereits.\r\r  > '") + existing +
+            QStringLiteral("'\r\rSie können Kontora nicht noch einmal über eine existierende "
+                           "Instanz einrichten.\r\rSollten Sie eine Neuinstallation wünschen "
+                           "(Achtung: Alle bereits in Kontora gespeicherten Kontakte und Daten "
+                           "gehen hierbei verloren!), löschen Sie zunächst das existierende "
+                           "Datenverzeichnis und starten den Vorgang erneut."));
+}
+
+} // namespace
+
+SmallBusinessSetup::SmallBusinessSetup(SetupView &view, Global &state)
+    : m_view(view)
+    , m_state(state)
+{}
+
+bool SmallBusinessSetup::cmdSBEdOK(const QString &chosenDirectory)
+{
+    m_state.dataDir = chosenDirectory;
+    if (const QString existing = VorhandeneInstanz(m_state.dataDir); !existing.isEmpty()) {
+        refuseExisting(existing);
+        return false;
+    }
+    if (VerzeichnisExistiert(m_state.dataDir)) {
+        refuseExisting(m_state.dataDir);
+        return false;
+    }
+    return setUpSharedDataDirectory(m_view, m_state, Edition::SmallBusiness);
+}

@@ -1,0 +1,25 @@
+// Page 5: the shared data directory of a new Small-Business installation; and the folder choice
+// that the directory links of pages 5, 6 and 7 share.
+
+#include "wizard/frmmdi.h"
+
+#include "setup/shareddatadirectory.h"
+#include "setup/smallbusinesssetup.h"
+#include "startup/global.h"
+#include "wizard/controls/hoverlink.h"
+
+void frmMDI::lnkNetzDir_Click(int Index)
+{
+    HoverLink *link = lnkNetzDir(Index);
+    m_Dlg.fileName = link->caption();
+    m_Dlg.title = QStringLiteral("Bitte bestimmen Sie den Installationspfad für das gemeinsame "
+                                 "Datenverzeichnis:");
+    m_Dlg.showBrowseFolder(QStringLiteral("lnkNetzDir"));
+    link->setCaption(NetzDirCaption(m_Dlg.fileName, link->caption()));
+}
+
+void frmMDI::cmdSBEdOK_Click()
+{
+    SmallBusinessSetup road(*this, global());
+    road.cmdSBEdOK(lnkNetzDir(0)->caption());
+}
