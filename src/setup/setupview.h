@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/konfiginhalt.h"
 #include "setup/page.h"
 
 #include <QString>
@@ -33,6 +34,8 @@ public:
     // edition the SQL Server fields) carried over from the edition's page, page 7's input check
     // run, and the panel that tells where the configuration file goes shown over it.
     virtual void showConfigFilePage() = 0;
+    // What page 7 holds, as the workstation configuration file takes it.
+    virtual KonfigDaten configPageInput() = 0;
 
     // The progress page turned into the completion page with its start button.
     virtual void showCompletion() = 0;

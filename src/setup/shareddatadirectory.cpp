@@ -7,6 +7,7 @@
 #include "platform/dialoghandler.h"
 #include "setup/basedatacopy.h"
 #include "setup/kopierebasisdaten.h"
+#include "setup/schreibekonfigdatei.h"
 #include "setup/setupview.h"
 #include "startup/global.h"
 
@@ -70,5 +71,9 @@ bool setUpSharedDataDirectory(SetupView &view, Global &state, Edition edition)
     if (!KopiereBasisdaten(view, state.productDir, state.dataDir, edition))
         return false;
     view.showConfigFilePage();
+    // The file for the further workstations lies in the product directory from the start; its
+    // result is not looked at, the save link of page 7 writes it again.
+    SchreibeKonfigDatei(state.productDir + QStringLiteral("KTClient.cfg"), view.configPageInput(),
+                        state);
     return true;
 }

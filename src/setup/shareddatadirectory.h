@@ -26,6 +26,7 @@ void Konfigurationsabbruch(const QString &id, const QString &text);
 // The common end of both multi-user roads once their own checks have passed: a data directory
 // inside the product's "Konfig" tree is refused; the shared data directory state.dataDir is
 // made with every level, filled with the base data on the progress page, and page 7 follows
-// with the data carried over. False when it stopped; its message has been shown. A directory
-// made here stays after a failed copy, so that a second attempt is refused as existing.
+// with the data carried over, its configuration file written into the product directory. False when
+// it stopped; its message has been shown. A directory made here stays after a failed copy, so that
+// a second attempt is refused as existing.
 bool setUpSharedDataDirectory(SetupView &view, Global &state, Edition edition);

@@ -87,6 +87,7 @@ void frmMDI::showConfigFilePage()
         for (int k = 0; k < 4; ++k)
             txtLoginChk(k)->setText(txtLogin(k)->text());
     }
+    txtLoginChk_Change(0);
     Hider()->show();
     ShowPage(Page::ConfigFile);
 }

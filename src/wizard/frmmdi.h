@@ -24,7 +24,6 @@ class QLabel;
 class SystemServices;
 class TabControl;
 class TabPage;
-struct KonfigDaten;
 
 // The assistant's one window: an eight-page wizard whose pages are the items of a tab control
 // without tabs, under a header bar that names the current step, with a quick-help panel that
@@ -61,6 +60,7 @@ public:
     void showFailure(const QString &message, const QString &status, bool closeButton) override;
     void showCopyFailure(const QString &status) override;
     void showConfigFilePage() override;
+    KonfigDaten configPageInput() override;
     void copyStarted(const SharedProgress &progress) override;
     void copyFinished() override;
     void showCompletion() override;
@@ -78,8 +78,6 @@ public:
     // that changed; every field runs the whole check.
     void txtLogin_Change(int Index);
     void txtLoginChk_Change(int Index);
-    // What the configuration-file page holds, as the configuration file takes it.
-    KonfigDaten configPageInput();
     // The save-file dialog: the chosen path, empty when cancelled. NUL characters in filter
     // separate its parts like "|".
     QString Dateidialog(const QString &directory, const QString &fileName, const QString &title,

@@ -16,6 +16,10 @@ void frmMDI::lnkNetzDir_Click(int Index)
                                  "Datenverzeichnis:");
     m_Dlg.showBrowseFolder(QStringLiteral("lnkNetzDir"));
     link->setCaption(NetzDirCaption(m_Dlg.fileName, link->caption()));
+    // Page 7's check as well: its link must follow a directory chosen there even when the
+    // page's fields are hidden and nothing else could run the check.
+    txtLogin_Change(0);
+    txtLoginChk_Change(0);
 }
 
 void frmMDI::cmdSBEdOK_Click()

@@ -20,6 +20,7 @@
 #include "wizard/controls/hoverlink.h"
 #include "wizard/controls/label.h"
 #include "wizard/controls/pushbutton.h"
+#include "wizard/controls/tabpage.h"
 #include "wizard/controls/tag.h"
 #include "wizard/frmmdi.h"
 
@@ -192,6 +193,8 @@ private Q_SLOTS:
     void refusedFile();
 
     // The save link.
+    void smallBusinessSetUpWritesTheFile();
+    void directoryChosenOnPage7EnablesTheLink();
     void saveReturnsToTheOpeningPage();
     void saveAtTheEndCompletes_data();
     void saveAtTheEndCompletes();
@@ -362,6 +365,64 @@ void tst_Workstation::refusedFile()
     // Taken over all the same.
     QCOMPARE(global().dataDir, takenOver ? QStringLiteral("/srv/netz/") : QString());
     QCOMPARE(global().SQLKennwort, takenOver ? QStringLiteral("pw") : QString());
+}
+
+// A new Small-Business installation ends on page 7 with the configuration file already in the
+// product directory and the save link ready; the save completes the set-up.
+void tst_Workstation::smallBusinessSetUpWritesTheFile()
+{
+    ScriptedDialogs dialogs;
+    Workstation station;
+    // The product's folder is added to the chosen one, after a backslash as on Windows.
+    const QString shared = station.root() + QStringLiteral("/Server/Kontora\\");
+    dialogs.handler().setAutomaticPath(QStringLiteral("lnkNetzDir"),
+                                       station.root() + QStringLiteral("/Server"));
+    QTemporaryDir target;
+    const QString chosen = target.filePath(QStringLiteral("KTClient.cfg"));
+    dialogs.handler().setAutomaticPath(QStringLiteral("Dateidialog"), chosen);
+    Databases databases;
+    frmMDI *form = station.start(databases);
+    QTest::mouseClick(form->lnkEdition(1), Qt::LeftButton);
+    QTest::mouseClick(form->lnkMakeFirstNetz(), Qt::LeftButton);
+    QTest::mouseClick(form->lnkEdition(2), Qt::LeftButton);
+    QVERIFY(!form->cmdSBEdOK()->isEnabled());
+    QTest::mouseClick(form->lnkNetzDir(0), Qt::LeftButton);
+    QVERIFY(form->cmdSBEdOK()->isEnabled());
+    QTest::mouseClick(form->cmdSBEdOK(), Qt::LeftButton);
+
+    QCOMPARE(form->currentPage(), int(Page::ConfigFile));
+    QVERIFY(form->Hider()->isVisible());
+    QVERIFY(form->lnkMakeKTClient()->isEnabled());
+    const KonfigDaten expected{Edition::SmallBusiness, shared, {}, {}, {}};
+    const CipherKey key = Settings::defaults().fileKey;
+    QCOMPARE(PruefeKonfigDatei(station.configFile(), expected, key), KonfigErgebnis::kOK);
+    QVERIFY(messages(dialogs.requests()).isEmpty());
+
+    QTest::mouseClick(form->lnkMakeKTClient(), Qt::LeftButton);
+    QCOMPARE(form->currentPage(), int(Page::Progress));
+    QVERIFY(form->cmdStartKontora()->isVisible());
+    QCOMPARE(PruefeKonfigDatei(chosen, expected, key), KonfigErgebnis::kOK);
+    QCOMPARE(readFile(station.configFile()), readFile(chosen));
+    QCOMPARE(station.storedDataDir(), QVariant(shared));
+}
+
+// On page 7 opened for a Small-Business file the SQL fields are hidden: the directory choice
+// alone enables the save link.
+void tst_Workstation::directoryChosenOnPage7EnablesTheLink()
+{
+    ScriptedDialogs dialogs;
+    Workstation station;
+    dialogs.handler().setAutomaticPath(QStringLiteral("lnkNetzDir"),
+                                       station.root() + QStringLiteral("/Netz/Kontora"));
+    Databases databases;
+    frmMDI *form = station.start(databases);
+    form->ShowPage(Page::FurtherWorkstation);
+    QTest::mouseClick(form->lnkMakeConfig(0), Qt::LeftButton);
+    QVERIFY(!form->txtLoginChk(0)->isVisible());
+    QVERIFY(!form->lnkMakeKTClient()->isEnabled());
+    QTest::mouseClick(form->lnkNetzDir(2), Qt::LeftButton);
+    QCOMPARE(form->lnkNetzDir(2)->caption(), station.sharedDir());
+    QVERIFY(form->lnkMakeKTClient()->isEnabled());
 }
 
 // Page 7 opened from page 3: the file is saved and verified, and page 3 shows again.
