@@ -116,22 +116,6 @@ public:
         return showAssistant(commandLine, clientFolder());
     }
 
-    // KTPfad as the registry store holds it; invalid when it was never written.
-    QVariant storedDataDir() const
-    {
-        Registry registry(storeFile());
-        registry.setKeyPath(QStringLiteral("SOFTWARE\\Norvell\\Kontora18"));
-        return registry.read({}, QStringLiteral("KTPfad")).value_or(QVariant());
-    }
-
-    static void write(const QString &path, const QByteArray &content)
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(content);
-    }
-
 private:
     QString m_baseFolder;
 };

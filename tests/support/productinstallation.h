@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/registry.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QVariant>
 
 // A product installation in a temporary folder: the assistant's folder
 // <root>/<product>/RizezuduDuzuzer/Client with its InstAssist.ini, and the registry store file in
@@ -32,6 +36,23 @@ public:
         ini.write("[Paths]\nRegistryStore=" + storeFile().toUtf8() + '\n');
         if (!personalBaseFolder.isEmpty())
             ini.write("PersonalBaseFolder=" + personalBaseFolder.toUtf8() + '\n');
+    }
+
+    // KTPfad as the registry store holds it; invalid when it was never written.
+    QVariant storedDataDir() const
+    {
+        Registry registry(storeFile());
+        registry.setKeyPath(QStringLiteral("SOFTWARE\\Norvell\\Kontora18"));
+        return registry.read({}, QStringLiteral("KTPfad")).value_or(QVariant());
+    }
+
+    // Writes a file with its folders.
+    static void write(const QString &path, const QByteArray &content)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(content);
     }
 
 private:

@@ -78,10 +78,10 @@ class Workstation : public ProductInstallation
 public:
     Workstation()
     {
-        file(konfig() + QStringLiteral("/Kontora.ini"), "[Kontora]\r\nVersion=18\r\n");
-        file(konfig() + QStringLiteral("/Daten/NewCont.fdb"), QByteArray(7000, 'c'));
-        file(konfig() + QStringLiteral("/Daten/NewLog.fdb"), QByteArray(900, 'l'));
-        file(konfig() + u'/' + kMarker, "fields");
+        write(konfig() + QStringLiteral("/Kontora.ini"), "[Kontora]\r\nVersion=18\r\n");
+        write(konfig() + QStringLiteral("/Daten/NewCont.fdb"), QByteArray(7000, 'c'));
+        write(konfig() + QStringLiteral("/Daten/NewLog.fdb"), QByteArray(900, 'l'));
+        write(konfig() + u'/' + kMarker, "fields");
         QDir().mkpath(sharedDir());
     }
 
@@ -94,22 +94,6 @@ public:
         frmMDI *form = showAssistant(QStringLiteral("~zeigeform"), clientFolder());
         form->setDatabaseChecks(std::make_unique<AnsweringChecks>(databases));
         return form;
-    }
-
-    // KTPfad as the registry store holds it; invalid when it was never written.
-    QVariant storedDataDir() const
-    {
-        Registry registry(storeFile());
-        registry.setKeyPath(QStringLiteral("SOFTWARE\\Norvell\\Kontora18"));
-        return registry.read({}, QStringLiteral("KTPfad")).value_or(QVariant());
-    }
-
-    static void file(const QString &path, const QByteArray &content)
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile out(path);
-        if (out.open(QIODevice::WriteOnly))
-            out.write(content);
     }
 };
 
@@ -251,7 +235,7 @@ void tst_Workstation::furtherWorkstation()
     QFETCH(QString, asked);
     ScriptedDialogs dialogs;
     Workstation station;
-    Workstation::file(station.sharedDir() + kMarker, "fields");
+    Workstation::write(station.sharedDir() + kMarker, "fields");
     writeConfigFile(station.configFile(), {edition, station.sharedDir(), QStringLiteral("SRV\\SQL"),
                                            login, QStringLiteral("pa;ss\r\nwort")});
     Databases databases;
@@ -280,7 +264,7 @@ void tst_Workstation::missingBaseDataAreCopied()
     ScriptedDialogs dialogs;
     Workstation station;
     const QByteArray contacts("the shared contacts");
-    Workstation::file(station.sharedDir() + QStringLiteral("Daten/Contact.fdb"), contacts);
+    Workstation::write(station.sharedDir() + QStringLiteral("Daten/Contact.fdb"), contacts);
     writeConfigFile(station.configFile(),
                     {Edition::SmallBusiness, station.sharedDir(), {}, {}, {}});
     Databases databases;
@@ -347,7 +331,7 @@ void tst_Workstation::refusedFile()
     ScriptedDialogs dialogs;
     Workstation station;
     if (file != "none")
-        Workstation::file(station.configFile(), file);
+        Workstation::write(station.configFile(), file);
     Databases databases{jetCurrent, sqlOpens, {}};
     frmMDI *form = station.start(databases);
     form->ShowPage(Page::FurtherWorkstation);
@@ -433,7 +417,7 @@ void tst_Workstation::saveReturnsToTheOpeningPage()
     QTemporaryDir target;
     const QString chosen = target.filePath(QStringLiteral("KTClient.cfg"));
     dialogs.handler().setAutomaticPath(QStringLiteral("Dateidialog"), chosen);
-    Workstation::file(station.configFile(), "an older copy");
+    Workstation::write(station.configFile(), "an older copy");
     Databases databases;
     frmMDI *form = station.start(databases);
     openConfigPageFromPage3(form, Edition::Professional, station.sharedDir(), kProfessionalFields);
@@ -527,7 +511,7 @@ void tst_Workstation::saveIntoTheProductDirectory()
 {
     ScriptedDialogs dialogs;
     Workstation station;
-    Workstation::file(station.configFile(), "an older copy");
+    Workstation::write(station.configFile(), "an older copy");
     dialogs.handler().setAutomaticPath(QStringLiteral("Dateidialog"), station.configFile());
     Databases databases;
     frmMDI *form = station.start(databases);
@@ -549,7 +533,7 @@ void tst_Workstation::saveCancelled()
     ScriptedDialogs dialogs;
     dialogs.handler().setDefaultAction(Platform::DialogHandler::DefaultAction::Reject);
     Workstation station;
-    Workstation::file(station.configFile(), "an older copy");
+    Workstation::write(station.configFile(), "an older copy");
     const QMap<QString, QByteArray> before = treeSnapshot(station.root(), true);
     Databases databases;
     frmMDI *form = station.start(databases);
