@@ -22,8 +22,15 @@ fi
 corpus=build/fuzz/corpus/konfigleser
 mkdir -p "$corpus"
 cd build/fuzz
+log=fuzz_konfigleser.log
 echo "fuzz_konfigleser: $runs inputs"
+status=0
 tests/fuzz/fuzz_konfigleser -runs="$runs" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 "corpus/konfigleser" "$root/tests/fuzz/corpus" 2>&1 |
-    grep -E '^(INFO: Seed|stat::number_of_executed_units|stat::peak_rss_mb|Done|==|SUMMARY|fuzz_konfigleser:)|ERROR|crash-|timeout-|leak-' || true
-exit "${PIPESTATUS[0]}"
+    -print_final_stats=1 corpus/konfigleser "$root/tests/fuzz/corpus" >"$log" 2>&1 || status=$?
+if [ "$status" -ne 0 ]; then
+    tail -n 60 "$log"
+    echo "fuzz_konfigleser failed; the whole output is in build/fuzz/$log"
+else
+    grep -E '^(INFO: Seed|Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log"
+fi
+exit "$status"
