@@ -1,20 +1,454 @@
 #include "database/adoconnection.h"
 
+#include "database/jetheader.h"
+#include "database/odbcvalue.h"
+#include "database/sqlbrowser.h"
+#include "platform/filesystem.h"
+
+#include <QDeadlineTimer>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+#include <sql.h>
 #include <sqlext.h>
 
-AdoConnection::~AdoConnection()
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+enum class Provider { None, SqlServer, Jet };
+
+// How a dynamic property reaches the driver.
+struct PropertyKeyword
 {
-    close();
-    if (m_env != SQL_NULL_HENV)
-        SQLFreeHandle(SQL_HANDLE_ENV, m_env);
+    Provider provider;
+    QStringView property;
+    QStringView keyword;
+};
+
+constexpr std::array kKeywords{
+    PropertyKeyword{Provider::SqlServer, u"Data Source", u"SERVER"},
+    PropertyKeyword{Provider::SqlServer, u"Initial Catalog", u"DATABASE"},
+    PropertyKeyword{Provider::SqlServer, u"User ID", u"UID"},
+    PropertyKeyword{Provider::SqlServer, u"Password", u"PWD"},
+    PropertyKeyword{Provider::SqlServer, u"Integrated Security", u"Trusted_Connection"},
+    // The MDBTools driver finds its file by the first "DBQ" in the string, so it comes first.
+    PropertyKeyword{Provider::Jet, u"Data Source", u"DBQ"},
+    PropertyKeyword{Provider::Jet, u"Jet OLEDB:Database Password", u"PWD"},
+};
+
+const PropertyKeyword *keywordOf(Provider provider, const QString &property)
+{
+    for (const PropertyKeyword &entry : kKeywords) {
+        if (entry.provider == provider &&
+            property.compare(entry.property, Qt::CaseInsensitive) == 0)
+            return &entry;
+    }
+    return nullptr;
+}
+
+// FreeTDS, the SQL Server driver on Linux, keeps its login timeout only when the protocol
+// version is fixed (with "auto" it retries a silent server with the Sybase protocol and hangs
+// there), and it looks up a named instance's port with a wait of its own that ignores the
+// timeout; the connection does that look-up itself.
+bool isFreeTds(const QString &driver)
+{
+    return driver.contains(QStringLiteral("FreeTDS"), Qt::CaseInsensitive) ||
+           driver.contains(QStringLiteral("libtdsodbc"), Qt::CaseInsensitive);
+}
+
+constexpr QStringView kTdsVersion = u"7.4";
+
+// A handle of the driver manager, freed when it goes.
+struct HandleFree
+{
+    SQLSMALLINT type;
+    void operator()(SQLHANDLE handle) const { SQLFreeHandle(type, handle); }
+};
+using Handle = std::unique_ptr<void, HandleFree>;
+
+Handle allocate(SQLSMALLINT type, SQLHANDLE parent)
+{
+    SQLHANDLE handle = SQL_NULL_HANDLE;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(type, parent, &handle)))
+        return Handle(nullptr, HandleFree{type});
+    return Handle(handle, HandleFree{type});
+}
+
+SQLWCHAR *wide(QString &text)
+{
+    return reinterpret_cast<SQLWCHAR *>(text.data());
+}
+
+QString fromWide(const SQLWCHAR *text, qsizetype length)
+{
+    return QString::fromUtf16(reinterpret_cast<const char16_t *>(text), length);
+}
+
+struct Diagnostic
+{
+    QString state;
+    qint32 native = 0;
+    QString text;
+};
+
+// SQL Server's messages that refuse a login: failed, untrusted domain, account disabled,
+// locked, password expired, password to be changed. FreeTDS reports them with the SQLSTATE of
+// any server error, since it cannot know the server's kind before the login succeeded.
+bool isSqlServerLoginRefusal(qint32 native)
+{
+    constexpr std::array kRefusals{18456, 18452, 18470, 18486, 18487, 18488};
+    return std::find(kRefusals.begin(), kRefusals.end(), native) != kRefusals.end();
+}
+
+std::optional<Diagnostic> firstDiagnostic(SQLSMALLINT type, SQLHANDLE handle)
+{
+    std::array<SQLWCHAR, 6> state{};
+    SQLINTEGER native = 0;
+    std::vector<SQLWCHAR> text(512);
+    SQLSMALLINT length = 0;
+    SQLRETURN rc = SQLGetDiagRecW(type, handle, 1, state.data(), &native, text.data(),
+                                  SQLSMALLINT(text.size()), &length);
+    if (rc == SQL_SUCCESS_WITH_INFO && length >= SQLSMALLINT(text.size())) {
+        text.resize(size_t(length) + 1);
+        rc = SQLGetDiagRecW(type, handle, 1, state.data(), &native, text.data(),
+                            SQLSMALLINT(text.size()), &length);
+    }
+    if (!SQL_SUCCEEDED(rc))
+        return std::nullopt;
+    return Diagnostic{fromWide(state.data(), 5), qint32(native),
+                      fromWide(text.data(), qMin<qsizetype>(length, text.size() - 1))};
+}
+
+// An open connection of the driver manager: disconnected and freed when it goes.
+class Link
+{
+public:
+    Link()
+        : m_env(allocate(SQL_HANDLE_ENV, SQL_NULL_HANDLE))
+        , m_dbc(nullptr, HandleFree{SQL_HANDLE_DBC})
+    {
+        if (!m_env)
+            return;
+        SQLSetEnvAttr(m_env.get(), SQL_ATTR_ODBC_VERSION,
+                      reinterpret_cast<SQLPOINTER>(SQLULEN(SQL_OV_ODBC3)), 0);
+        m_dbc = allocate(SQL_HANDLE_DBC, m_env.get());
+    }
+    ~Link()
+    {
+        if (m_connected)
+            SQLDisconnect(m_dbc.get());
+    }
+    Link(const Link &) = delete;
+    Link &operator=(const Link &) = delete;
+
+    SQLHDBC dbc() const { return m_dbc.get(); }
+
+    // loginTimeout in seconds, 0 for none.
+    bool connect(QString connectionString, int loginTimeout)
+    {
+        if (!m_dbc)
+            return false;
+        SQLSetConnectAttrW(m_dbc.get(), SQL_ATTR_LOGIN_TIMEOUT,
+                           reinterpret_cast<SQLPOINTER>(SQLULEN(loginTimeout)), SQL_IS_UINTEGER);
+        const SQLRETURN rc = SQLDriverConnectW(m_dbc.get(), nullptr, wide(connectionString),
+                                               SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+        m_connected = SQL_SUCCEEDED(rc);
+        return m_connected;
+    }
+
+private:
+    Handle m_env;
+    Handle m_dbc;
+    bool m_connected = false;
+};
+
+// Reads column 1 of the current row as text, piece by piece for long values.
+std::optional<QVariant> readFirstField(SQLHSTMT statement)
+{
+    QString value;
+    for (;;) {
+        std::array<SQLWCHAR, 256> buffer{};
+        SQLLEN indicator = 0;
+        const SQLRETURN rc =
+            SQLGetData(statement, 1, SQL_C_WCHAR, buffer.data(), SQLLEN(sizeof buffer), &indicator);
+        if (rc == SQL_NO_DATA)
+            break;
+        if (!SQL_SUCCEEDED(rc))
+            return std::nullopt;
+        if (indicator == SQL_NULL_DATA)
+            return QVariant();
+        const qsizetype room = qsizetype(buffer.size()) - 1;
+        const bool whole =
+            indicator != SQL_NO_TOTAL && indicator / SQLLEN(sizeof(SQLWCHAR)) <= room;
+        value += fromWide(buffer.data(), whole ? indicator / SQLLEN(sizeof(SQLWCHAR)) : room);
+        if (rc == SQL_SUCCESS)
+            break;
+    }
+    return QVariant(value);
+}
+
+} // namespace
+
+struct AdoConnection::Private
+{
+    Drivers drivers;
+    int timeout = 15;
+    Provider provider = Provider::None;
+    // Keyword and value, in the order first set.
+    QList<std::pair<QString, QString>> attributes;
+    std::unique_ptr<Link> link;
+    AdoError error;
+
+    QString driver() const
+    {
+        switch (provider) {
+        case Provider::SqlServer:
+            return drivers.sqlServer;
+        case Provider::Jet:
+            return drivers.jet;
+        case Provider::None:
+            break;
+        }
+        return {};
+    }
+
+    QString attribute(QStringView keyword) const
+    {
+        for (const auto &[key, value] : attributes) {
+            if (key == keyword)
+                return value;
+        }
+        return {};
+    }
+
+    QString connectionString(const QString &server) const
+    {
+        QString text = QStringLiteral("DRIVER=") + odbcValue(driver());
+        for (const auto &[key, value] : attributes) {
+            const QString given = key == u"SERVER" ? server : value;
+            text += u';' + key + u'=' + odbcValue(given);
+        }
+        if (provider == Provider::SqlServer && isFreeTds(driver()))
+            text += QStringLiteral(";TDS_Version=") + kTdsVersion;
+        return text;
+    }
+
+    bool fail(qint32 number, const QString &description)
+    {
+        error = {number, description};
+        return false;
+    }
+
+    // The driver's first error; its text never carries a password, even where a driver
+    // repeats what it was given.
+    bool failFromDriver(SQLSMALLINT type, SQLHANDLE handle)
+    {
+        qint32 number = AdoError::kFailed;
+        const std::optional<Diagnostic> diagnostic = firstDiagnostic(type, handle);
+        if (!diagnostic)
+            return fail(number, QStringLiteral("Der ODBC-Treiber meldet keinen Grund."));
+        if (diagnostic->state.startsWith(u"28") ||
+            (provider == Provider::SqlServer && isSqlServerLoginRefusal(diagnostic->native)))
+            number = AdoError::kAuthenticationFailed;
+        QString text = diagnostic->text;
+        const QString password = attribute(u"PWD");
+        if (!password.isEmpty())
+            text.replace(password, QStringLiteral("****"));
+        return fail(number, text);
+    }
+
+    // The Jet driver on Linux opens a database whatever password it is given, so the password
+    // held in the file's header is checked here, as the Jet engine checks it.
+    bool jetPasswordRefused() const
+    {
+        if (provider != Provider::Jet)
+            return false;
+        const std::optional<QString> stored = readJetDatabasePassword(attribute(u"DBQ"));
+        return stored && !stored->isEmpty() && *stored != attribute(u"PWD");
+    }
+
+    // The "Data Source" as the driver is to get it: for FreeTDS a named instance becomes
+    // "host,port" within the time left before the deadline. Nothing after a failure.
+    std::optional<QString> server(QDeadlineTimer deadline)
+    {
+        const QString dataSource = attribute(u"SERVER");
+        const qsizetype backslash = dataSource.indexOf(u'\\');
+        if (provider != Provider::SqlServer || !isFreeTds(driver()) || backslash < 0)
+            return dataSource;
+        const QString host = dataSource.left(backslash);
+        const QString instance = dataSource.mid(backslash + 1);
+        const InstancePort found = lookUpInstancePort(host, instance, deadline);
+        switch (found.result) {
+        case InstancePort::Result::Found:
+            return host + u',' + QString::number(found.port);
+        case InstancePort::Result::HostNotFound:
+            fail(AdoError::kFailed,
+                 QStringLiteral("Der Rechner '%1' wurde nicht gefunden.").arg(host));
+            break;
+        case InstancePort::Result::NoAnswer:
+            fail(AdoError::kFailed,
+                 QStringLiteral("Der SQL Server Browser auf '%1' hat nicht geantwortet; die "
+                                "Instanz '%2' ist nicht erreichbar.")
+                     .arg(host, instance));
+            break;
+        case InstancePort::Result::NotServed:
+            fail(AdoError::kFailed,
+                 QStringLiteral("Der SQL Server Browser auf '%1' nennt keinen TCP-Port der "
+                                "Instanz '%2'.")
+                     .arg(host, instance));
+            break;
+        }
+        return std::nullopt;
+    }
+};
+
+AdoConnection::AdoConnection(Drivers drivers)
+    : d(std::make_unique<Private>())
+{
+    d->drivers = std::move(drivers);
+}
+
+AdoConnection::~AdoConnection() = default;
+
+void AdoConnection::setConnectionTimeout(int seconds)
+{
+    if (seconds >= 0)
+        d->timeout = seconds;
+}
+
+bool AdoConnection::setProvider(const QString &provider)
+{
+    if (d->link)
+        return d->fail(AdoError::kConnectionOpen,
+                       QStringLiteral("Der Vorgang ist für ein geöffnetes Objekt nicht zulässig."));
+    Provider chosen = Provider::None;
+    if (provider.compare(u"SQLOLEDB.1", Qt::CaseInsensitive) == 0)
+        chosen = Provider::SqlServer;
+    else if (provider.compare(u"Microsoft.Jet.OLEDB.4.0", Qt::CaseInsensitive) == 0)
+        chosen = Provider::Jet;
+    if (chosen == Provider::None)
+        return d->fail(AdoError::kProviderNotFound,
+                       QStringLiteral("Der Provider '%1' wurde nicht gefunden.").arg(provider));
+    d->provider = chosen;
+    d->attributes.clear();
+    return true;
+}
+
+bool AdoConnection::setProperty(const QString &name, const QVariant &value)
+{
+    const PropertyKeyword *entry = keywordOf(d->provider, name);
+    if (!entry)
+        return false;
+    const QString keyword = entry->keyword.toString();
+    QString text = value.toString();
+    if (keyword == u"DBQ")
+        text = Platform::systemPath(text);
+    const bool trusted = keyword == u"Trusted_Connection";
+    if (trusted && text.compare(u"SSPI", Qt::CaseInsensitive) != 0) {
+        d->attributes.removeIf([&](const auto &attribute) { return attribute.first == keyword; });
+        return true;
+    }
+    if (trusted)
+        text = QStringLiteral("Yes");
+    for (auto &attribute : d->attributes) {
+        if (attribute.first == keyword) {
+            attribute.second = text;
+            return true;
+        }
+    }
+    d->attributes.append({keyword, text});
+    return true;
+}
+
+bool AdoConnection::open()
+{
+    d->error = {};
+    if (d->link)
+        return d->fail(AdoError::kConnectionOpen,
+                       QStringLiteral("Der Vorgang ist für ein geöffnetes Objekt nicht zulässig."));
+    if (d->driver().isEmpty())
+        return d->fail(AdoError::kProviderNotFound,
+                       QStringLiteral("Für den Provider ist kein ODBC-Treiber eingestellt."));
+
+    if (d->jetPasswordRefused())
+        return d->fail(AdoError::kAuthenticationFailed,
+                       QStringLiteral("Das Kennwort der Datenbank ist ungültig."));
+
+    const QDeadlineTimer deadline = d->timeout > 0
+                                        ? QDeadlineTimer(std::chrono::seconds(d->timeout))
+                                        : QDeadlineTimer(QDeadlineTimer::Forever);
+    const std::optional<QString> server = d->server(deadline);
+    if (!server)
+        return false;
+    // Whole seconds, at least one: 0 would mean no limit at all.
+    const int loginTimeout =
+        deadline.isForever() ? 0
+                             : qMax(1, int(std::ceil(double(deadline.remainingTime()) / 1000.0)));
+
+    auto link = std::make_unique<Link>();
+    if (!link->connect(d->connectionString(*server), loginTimeout))
+        return d->failFromDriver(SQL_HANDLE_DBC, link->dbc());
+    d->link = std::move(link);
+    return true;
+}
+
+int AdoConnection::state() const
+{
+    return d->link ? 1 : 0;
+}
+
+const AdoError &AdoConnection::error() const
+{
+    return d->error;
+}
+
+std::optional<QVariant> AdoConnection::execute(const QString &commandText)
+{
+    d->error = {};
+    if (!d->link) {
+        d->fail(AdoError::kConnectionClosed,
+                QStringLiteral("Der Vorgang ist für ein geschlossenes Objekt nicht zulässig."));
+        return std::nullopt;
+    }
+    const Handle statement = allocate(SQL_HANDLE_STMT, d->link->dbc());
+    if (!statement) {
+        d->failFromDriver(SQL_HANDLE_DBC, d->link->dbc());
+        return std::nullopt;
+    }
+    QString command = commandText;
+    if (!SQL_SUCCEEDED(SQLExecDirectW(statement.get(), wide(command), SQL_NTS))) {
+        d->failFromDriver(SQL_HANDLE_STMT, statement.get());
+        return std::nullopt;
+    }
+    const SQLRETURN fetched = SQLFetch(statement.get());
+    if (fetched == SQL_NO_DATA) {
+        d->fail(AdoError::kNoRecord, QStringLiteral("Die Abfrage ergab keinen Datensatz."));
+        return std::nullopt;
+    }
+    std::optional<QVariant> value;
+    if (SQL_SUCCEEDED(fetched))
+        value = readFirstField(statement.get());
+    if (!value)
+        d->failFromDriver(SQL_HANDLE_STMT, statement.get());
+    SQLCloseCursor(statement.get());
+    return value;
 }
 
 bool AdoConnection::close()
 {
-    if (m_dbc == SQL_NULL_HDBC)
-        return false;
-    SQLDisconnect(m_dbc);
-    SQLFreeHandle(SQL_HANDLE_DBC, m_dbc);
-    m_dbc = SQL_NULL_HDBC;
+    if (!d->link)
+        return d->fail(
+            AdoError::kConnectionClosed,
+            QStringLiteral("Der Vorgang ist für ein geschlossenes Objekt nicht zulässig."));
+    d->link.reset();
     return true;
+}
+
+QString AdoConnection::connectionString() const
+{
+    return d->connectionString(d->attribute(u"SERVER"));
 }
