@@ -16,5 +16,10 @@ export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_o
 export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+# The database tests' PostgreSQL server, stopped and removed however the run ends.
+postgres=$("$root"/tools/test-postgres.sh start)
+eval "$postgres"
+trap '"$root"/tools/test-postgres.sh stop "$KONTORA_TEST_PG_DIR"' EXIT
+
 cd "$build"
 ctest --output-on-failure -j 2
