@@ -1,6 +1,7 @@
 #include "database/adoconnection.h"
 
 #include "database/jetheader.h"
+#include "database/odbctext.h"
 #include "database/odbcvalue.h"
 #include "database/sqlbrowser.h"
 #include "platform/filesystem.h"
@@ -53,7 +54,8 @@ const PropertyKeyword *keywordOf(Provider provider, const QString &property)
 // FreeTDS, the SQL Server driver on Linux, keeps its login timeout only when the protocol
 // version is fixed (with "auto" it retries a silent server with the Sybase protocol and hangs
 // there), and it looks up a named instance's port with a wait of its own that ignores the
-// timeout; the connection does that look-up itself.
+// timeout; the connection does that look-up itself. Its narrow functions take the text in the
+// client character set, which the connection names.
 bool isFreeTds(const QString &driver)
 {
     return driver.contains(QStringLiteral("FreeTDS"), Qt::CaseInsensitive) ||
@@ -78,23 +80,6 @@ Handle allocate(SQLSMALLINT type, SQLHANDLE parent)
     return Handle(handle, HandleFree{type});
 }
 
-SQLWCHAR *wide(QString &text)
-{
-    return reinterpret_cast<SQLWCHAR *>(text.data());
-}
-
-QString fromWide(const SQLWCHAR *text, qsizetype length)
-{
-    return QString::fromUtf16(reinterpret_cast<const char16_t *>(text), length);
-}
-
-struct Diagnostic
-{
-    QString state;
-    qint32 native = 0;
-    QString text;
-};
-
 // SQL Server's messages that refuse a login: failed, untrusted domain, account disabled,
 // locked, password expired, password to be changed. FreeTDS reports them with the SQLSTATE of
 // any server error, since it cannot know the server's kind before the login succeeded.
@@ -102,25 +87,6 @@ bool isSqlServerLoginRefusal(qint32 native)
 {
     constexpr std::array kRefusals{18456, 18452, 18470, 18486, 18487, 18488};
     return std::find(kRefusals.begin(), kRefusals.end(), native) != kRefusals.end();
-}
-
-std::optional<Diagnostic> firstDiagnostic(SQLSMALLINT type, SQLHANDLE handle)
-{
-    std::array<SQLWCHAR, 6> state{};
-    SQLINTEGER native = 0;
-    std::vector<SQLWCHAR> text(512);
-    SQLSMALLINT length = 0;
-    SQLRETURN rc = SQLGetDiagRecW(type, handle, 1, state.data(), &native, text.data(),
-                                  SQLSMALLINT(text.size()), &length);
-    if (rc == SQL_SUCCESS_WITH_INFO && length >= SQLSMALLINT(text.size())) {
-        text.resize(size_t(length) + 1);
-        rc = SQLGetDiagRecW(type, handle, 1, state.data(), &native, text.data(),
-                            SQLSMALLINT(text.size()), &length);
-    }
-    if (!SQL_SUCCEEDED(rc))
-        return std::nullopt;
-    return Diagnostic{fromWide(state.data(), 5), qint32(native),
-                      fromWide(text.data(), qMin<qsizetype>(length, text.size() - 1))};
 }
 
 // An open connection of the driver manager: disconnected and freed when it goes.
@@ -148,15 +114,13 @@ public:
     SQLHDBC dbc() const { return m_dbc.get(); }
 
     // loginTimeout in seconds, 0 for none.
-    bool connect(QString connectionString, int loginTimeout)
+    bool connect(const QString &connectionString, int loginTimeout)
     {
         if (!m_dbc)
             return false;
-        SQLSetConnectAttrW(m_dbc.get(), SQL_ATTR_LOGIN_TIMEOUT,
-                           reinterpret_cast<SQLPOINTER>(SQLULEN(loginTimeout)), SQL_IS_UINTEGER);
-        const SQLRETURN rc = SQLDriverConnectW(m_dbc.get(), nullptr, wide(connectionString),
-                                               SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
-        m_connected = SQL_SUCCEEDED(rc);
+        SQLSetConnectAttr(m_dbc.get(), SQL_ATTR_LOGIN_TIMEOUT,
+                          reinterpret_cast<SQLPOINTER>(SQLULEN(loginTimeout)), SQL_IS_UINTEGER);
+        m_connected = OdbcText::driverConnect(m_dbc.get(), connectionString);
         return m_connected;
     }
 
@@ -165,31 +129,6 @@ private:
     Handle m_dbc;
     bool m_connected = false;
 };
-
-// Reads column 1 of the current row as text, piece by piece for long values.
-std::optional<QVariant> readFirstField(SQLHSTMT statement)
-{
-    QString value;
-    for (;;) {
-        std::array<SQLWCHAR, 256> buffer{};
-        SQLLEN indicator = 0;
-        const SQLRETURN rc =
-            SQLGetData(statement, 1, SQL_C_WCHAR, buffer.data(), SQLLEN(sizeof buffer), &indicator);
-        if (rc == SQL_NO_DATA)
-            break;
-        if (!SQL_SUCCEEDED(rc))
-            return std::nullopt;
-        if (indicator == SQL_NULL_DATA)
-            return QVariant();
-        const qsizetype room = qsizetype(buffer.size()) - 1;
-        const bool whole =
-            indicator != SQL_NO_TOTAL && indicator / SQLLEN(sizeof(SQLWCHAR)) <= room;
-        value += fromWide(buffer.data(), whole ? indicator / SQLLEN(sizeof(SQLWCHAR)) : room);
-        if (rc == SQL_SUCCESS)
-            break;
-    }
-    return QVariant(value);
-}
 
 } // namespace
 
@@ -233,7 +172,8 @@ struct AdoConnection::Private
             text += u';' + key + u'=' + odbcValue(given);
         }
         if (provider == Provider::SqlServer && isFreeTds(driver()))
-            text += QStringLiteral(";TDS_Version=") + kTdsVersion;
+            text += QStringLiteral(";TDS_Version=") + kTdsVersion +
+                    QStringLiteral(";ClientCharset=UTF-8");
         return text;
     }
 
@@ -245,10 +185,11 @@ struct AdoConnection::Private
 
     // The driver's first error; its text never carries a password, even where a driver
     // repeats what it was given.
-    bool failFromDriver(SQLSMALLINT type, SQLHANDLE handle)
+    bool failFromDriver(OdbcText::HandleKind kind, SQLHANDLE handle)
     {
         qint32 number = AdoError::kFailed;
-        const std::optional<Diagnostic> diagnostic = firstDiagnostic(type, handle);
+        const std::optional<OdbcText::Diagnostic> diagnostic =
+            OdbcText::firstDiagnostic(kind, handle);
         if (!diagnostic)
             return fail(number, QStringLiteral("Der ODBC-Treiber meldet keinen Grund."));
         if (diagnostic->state.startsWith(u"28") ||
@@ -391,7 +332,7 @@ bool AdoConnection::open()
 
     auto link = std::make_unique<Link>();
     if (!link->connect(d->connectionString(*server), loginTimeout))
-        return d->failFromDriver(SQL_HANDLE_DBC, link->dbc());
+        return d->failFromDriver(OdbcText::HandleKind::Connection, link->dbc());
     d->link = std::move(link);
     return true;
 }
@@ -416,12 +357,11 @@ std::optional<QVariant> AdoConnection::execute(const QString &commandText)
     }
     const Handle statement = allocate(SQL_HANDLE_STMT, d->link->dbc());
     if (!statement) {
-        d->failFromDriver(SQL_HANDLE_DBC, d->link->dbc());
+        d->failFromDriver(OdbcText::HandleKind::Connection, d->link->dbc());
         return std::nullopt;
     }
-    QString command = commandText;
-    if (!SQL_SUCCEEDED(SQLExecDirectW(statement.get(), wide(command), SQL_NTS))) {
-        d->failFromDriver(SQL_HANDLE_STMT, statement.get());
+    if (!OdbcText::execDirect(statement.get(), commandText)) {
+        d->failFromDriver(OdbcText::HandleKind::Statement, statement.get());
         return std::nullopt;
     }
     const SQLRETURN fetched = SQLFetch(statement.get());
@@ -431,9 +371,9 @@ std::optional<QVariant> AdoConnection::execute(const QString &commandText)
     }
     std::optional<QVariant> value;
     if (SQL_SUCCEEDED(fetched))
-        value = readFirstField(statement.get());
+        value = OdbcText::firstField(statement.get());
     if (!value)
-        d->failFromDriver(SQL_HANDLE_STMT, statement.get());
+        d->failFromDriver(OdbcText::HandleKind::Statement, statement.get());
     SQLCloseCursor(statement.get());
     return value;
 }

@@ -4,15 +4,12 @@
 #include "database/adoconnection.h"
 #include "database/odbcvalue.h"
 #include "database/sqlbrowser.h"
+#include "onworker.h"
 #include "sqlserverstandins.h"
 #include "testpostgres.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTest>
-#include <QThread>
-
-#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -40,17 +37,6 @@ void configure(AdoConnection &connection, const QString &server, const QString &
     connection.setProperty(QStringLiteral("Initial Catalog"), QStringLiteral("Kontora"));
     connection.setProperty(QStringLiteral("User ID"), login);
     connection.setProperty(QStringLiteral("Password"), password);
-}
-
-// Runs work on a thread of its own while this thread's event loop serves the stand-ins.
-void runOnWorker(const std::function<void()> &work)
-{
-    QEventLoop loop;
-    const std::unique_ptr<QThread> thread(QThread::create(work));
-    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    thread->start();
-    loop.exec();
-    thread->wait();
 }
 
 struct Attempt
@@ -154,13 +140,13 @@ void tst_AdoConnection::attributes()
     QVERIFY(!connection.setProperty(QStringLiteral("Jet OLEDB:Database Password"), u"pw"_s));
     QCOMPARE(connection.connectionString(),
              u"DRIVER=FreeTDS;SERVER={SRV\\SQL;X};DATABASE=Kontora;Trusted_Connection=Yes;"
-             "TDS_Version=7.4"_s);
+             "TDS_Version=7.4;ClientCharset=UTF-8"_s);
 
     // A value set again replaces the first; only "SSPI" asks for a trusted connection.
     QVERIFY(connection.setProperty(QStringLiteral("Data Source"), u"OTHER"_s));
     QVERIFY(connection.setProperty(QStringLiteral("Integrated Security"), QString()));
     QCOMPARE(connection.connectionString(), u"DRIVER=FreeTDS;SERVER=OTHER;DATABASE=Kontora;"
-                                            "TDS_Version=7.4"_s);
+                                            "TDS_Version=7.4;ClientCharset=UTF-8"_s);
 
     // A new provider starts without properties; the Jet path reaches the driver in the
     // system's form.
