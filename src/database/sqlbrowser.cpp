@@ -64,6 +64,7 @@ InstancePort lookUpInstancePort(const QString &host, const QString &instance,
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     QObject::connect(&socket, &QUdpSocket::readyRead, &loop, [&] {
         while (socket.hasPendingDatagrams() && found.result != InstancePort::Result::Found)
