@@ -1,6 +1,7 @@
 #include "database/adoconnection.h"
 
 #include "database/jetheader.h"
+#include "database/odbcdriver.h"
 #include "database/odbctext.h"
 #include "database/odbcvalue.h"
 #include "database/sqlbrowser.h"
@@ -51,18 +52,28 @@ const PropertyKeyword *keywordOf(Provider provider, const QString &property)
     return nullptr;
 }
 
-// FreeTDS, the SQL Server driver on Linux, keeps its login timeout only when the protocol
-// version is fixed (with "auto" it retries a silent server with the Sybase protocol and hangs
-// there), and it looks up a named instance's port with a wait of its own that ignores the
-// timeout; the connection does that look-up itself. Its narrow functions take the text in the
-// client character set, which the connection names.
-bool isFreeTds(const QString &driver)
-{
-    return driver.contains(QStringLiteral("FreeTDS"), Qt::CaseInsensitive) ||
-           driver.contains(QStringLiteral("libtdsodbc"), Qt::CaseInsensitive);
-}
-
 constexpr QStringView kTdsVersion = u"7.4";
+
+// text with every occurrence of secret that stands on its own (no letter or digit right before
+// or after it) masked: where a driver repeats a value it was given, as in 'host "x"', the
+// password never shows, while a short password does not mask letters inside words.
+QString withoutSecret(QString text, const QString &secret)
+{
+    if (secret.isEmpty())
+        return text;
+    const auto isWordCharacter = [&](qsizetype at) {
+        return at >= 0 && at < text.size() && text.at(at).isLetterOrNumber();
+    };
+    for (qsizetype at = text.indexOf(secret); at >= 0; at = text.indexOf(secret, at)) {
+        if (isWordCharacter(at - 1) || isWordCharacter(at + secret.size())) {
+            at += 1;
+            continue;
+        }
+        text.replace(at, secret.size(), QStringLiteral("****"));
+        at += 4;
+    }
+    return text;
+}
 
 // A handle of the driver manager, freed when it goes.
 struct HandleFree
@@ -93,8 +104,9 @@ bool isSqlServerLoginRefusal(qint32 native)
 class Link
 {
 public:
-    Link()
-        : m_env(allocate(SQL_HANDLE_ENV, SQL_NULL_HANDLE))
+    explicit Link(OdbcText::Form form)
+        : m_form(form)
+        , m_env(allocate(SQL_HANDLE_ENV, SQL_NULL_HANDLE))
         , m_dbc(nullptr, HandleFree{SQL_HANDLE_DBC})
     {
         if (!m_env)
@@ -111,6 +123,7 @@ public:
     Link(const Link &) = delete;
     Link &operator=(const Link &) = delete;
 
+    OdbcText::Form form() const { return m_form; }
     SQLHDBC dbc() const { return m_dbc.get(); }
 
     // loginTimeout in seconds, 0 for none.
@@ -120,11 +133,12 @@ public:
             return false;
         SQLSetConnectAttr(m_dbc.get(), SQL_ATTR_LOGIN_TIMEOUT,
                           reinterpret_cast<SQLPOINTER>(SQLULEN(loginTimeout)), SQL_IS_UINTEGER);
-        m_connected = OdbcText::driverConnect(m_dbc.get(), connectionString);
+        m_connected = OdbcText::driverConnect(m_form, m_dbc.get(), connectionString);
         return m_connected;
     }
 
 private:
+    OdbcText::Form m_form;
     Handle m_env;
     Handle m_dbc;
     bool m_connected = false;
@@ -171,7 +185,7 @@ struct AdoConnection::Private
             const QString given = key == u"SERVER" ? server : value;
             text += u';' + key + u'=' + odbcValue(given);
         }
-        if (provider == Provider::SqlServer && isFreeTds(driver()))
+        if (provider == Provider::SqlServer && OdbcDriver::isFreeTds(driver()))
             text += QStringLiteral(";TDS_Version=") + kTdsVersion +
                     QStringLiteral(";ClientCharset=UTF-8");
         return text;
@@ -185,21 +199,27 @@ struct AdoConnection::Private
 
     // The driver's first error; its text never carries a password, even where a driver
     // repeats what it was given.
-    bool failFromDriver(OdbcText::HandleKind kind, SQLHANDLE handle)
+    bool failFromDriver(OdbcText::Form form, OdbcText::HandleKind kind, SQLHANDLE handle)
     {
         qint32 number = AdoError::kFailed;
         const std::optional<OdbcText::Diagnostic> diagnostic =
-            OdbcText::firstDiagnostic(kind, handle);
+            OdbcText::firstDiagnostic(form, kind, handle);
         if (!diagnostic)
             return fail(number, QStringLiteral("Der ODBC-Treiber meldet keinen Grund."));
         if (diagnostic->state.startsWith(u"28") ||
             (provider == Provider::SqlServer && isSqlServerLoginRefusal(diagnostic->native)))
             number = AdoError::kAuthenticationFailed;
-        QString text = diagnostic->text;
-        const QString password = attribute(u"PWD");
-        if (!password.isEmpty())
-            text.replace(password, QStringLiteral("****"));
-        return fail(number, text);
+        return fail(number, withoutSecret(diagnostic->text, attribute(u"PWD")));
+    }
+
+    // FreeTDS before 1.4 ends a value in braces at the first "};" and takes "}}" as it stands,
+    // so a value holding "};" would end early and the rest be read as further attributes.
+    bool freeTdsCannotTakeValues() const
+    {
+        if (!OdbcDriver::isFreeTds(driver()))
+            return false;
+        return std::any_of(attributes.begin(), attributes.end(),
+                           [](const auto &attribute) { return attribute.second.contains(u"};"); });
     }
 
     // The Jet driver on Linux opens a database whatever password it is given, so the password
@@ -218,7 +238,7 @@ struct AdoConnection::Private
     {
         const QString dataSource = attribute(u"SERVER");
         const qsizetype backslash = dataSource.indexOf(u'\\');
-        if (provider != Provider::SqlServer || !isFreeTds(driver()) || backslash < 0)
+        if (provider != Provider::SqlServer || !OdbcDriver::isFreeTds(driver()) || backslash < 0)
             return dataSource;
         const QString host = dataSource.left(backslash);
         const QString instance = dataSource.mid(backslash + 1);
@@ -315,6 +335,10 @@ bool AdoConnection::open()
         return d->fail(AdoError::kProviderNotFound,
                        QStringLiteral("Für den Provider ist kein ODBC-Treiber eingestellt."));
 
+    if (d->freeTdsCannotTakeValues())
+        return d->fail(AdoError::kFailed,
+                       QStringLiteral("Die Verbindungsdaten enthalten die Zeichenfolge '};', die "
+                                      "der Treiber FreeTDS nicht sicher übernehmen kann."));
     if (d->jetPasswordRefused())
         return d->fail(AdoError::kAuthenticationFailed,
                        QStringLiteral("Das Kennwort der Datenbank ist ungültig."));
@@ -330,9 +354,10 @@ bool AdoConnection::open()
         deadline.isForever() ? 0
                              : qMax(1, int(std::ceil(double(deadline.remainingTime()) / 1000.0)));
 
-    auto link = std::make_unique<Link>();
+    auto link = std::make_unique<Link>(
+        OdbcDriver::takesNarrowText(d->driver()) ? OdbcText::Form::Narrow : OdbcText::Form::Wide);
     if (!link->connect(d->connectionString(*server), loginTimeout))
-        return d->failFromDriver(OdbcText::HandleKind::Connection, link->dbc());
+        return d->failFromDriver(link->form(), OdbcText::HandleKind::Connection, link->dbc());
     d->link = std::move(link);
     return true;
 }
@@ -355,13 +380,14 @@ std::optional<QVariant> AdoConnection::execute(const QString &commandText)
                 QStringLiteral("Der Vorgang ist für ein geschlossenes Objekt nicht zulässig."));
         return std::nullopt;
     }
+    const OdbcText::Form form = d->link->form();
     const Handle statement = allocate(SQL_HANDLE_STMT, d->link->dbc());
     if (!statement) {
-        d->failFromDriver(OdbcText::HandleKind::Connection, d->link->dbc());
+        d->failFromDriver(form, OdbcText::HandleKind::Connection, d->link->dbc());
         return std::nullopt;
     }
-    if (!OdbcText::execDirect(statement.get(), commandText)) {
-        d->failFromDriver(OdbcText::HandleKind::Statement, statement.get());
+    if (!OdbcText::execDirect(form, statement.get(), commandText)) {
+        d->failFromDriver(form, OdbcText::HandleKind::Statement, statement.get());
         return std::nullopt;
     }
     const SQLRETURN fetched = SQLFetch(statement.get());
@@ -371,9 +397,9 @@ std::optional<QVariant> AdoConnection::execute(const QString &commandText)
     }
     std::optional<QVariant> value;
     if (SQL_SUCCEEDED(fetched))
-        value = OdbcText::firstField(statement.get());
+        value = OdbcText::firstField(form, statement.get());
     if (!value)
-        d->failFromDriver(OdbcText::HandleKind::Statement, statement.get());
+        d->failFromDriver(form, OdbcText::HandleKind::Statement, statement.get());
     SQLCloseCursor(statement.get());
     return value;
 }

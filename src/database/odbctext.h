@@ -5,13 +5,11 @@
 
 #include <optional>
 
-// The ODBC calls that carry text, in the form this system's driver manager handles best:
-// UTF-16 through the wide functions on Windows; UTF-8 through the narrow functions with
-// unixODBC, whose drivers are mostly narrow and whose conversion from wide text to a narrow
-// driver cuts text that grows in UTF-8 (an umlaut in a path), leaving the driver to read past
-// its end. Handles are the driver manager's; each call fails harmlessly on a null handle.
+// The ODBC calls that carry text, in either form: UTF-16 through the wide functions, or UTF-8
+// through the narrow ones (see OdbcDriver::takesNarrowText). Handles are the driver manager's.
 namespace OdbcText {
 
+enum class Form { Wide, Narrow };
 enum class HandleKind { Connection, Statement };
 
 struct Diagnostic
@@ -21,11 +19,11 @@ struct Diagnostic
     QString text;
 };
 
-bool driverConnect(void *connection, const QString &connectionString);
-bool execDirect(void *statement, const QString &command);
-std::optional<Diagnostic> firstDiagnostic(HandleKind kind, void *handle);
+bool driverConnect(Form form, void *connection, const QString &connectionString);
+bool execDirect(Form form, void *statement, const QString &command);
+std::optional<Diagnostic> firstDiagnostic(Form form, HandleKind kind, void *handle);
 // Column 1 of the statement's current row as text, or a QVariant without a value for a null;
 // nothing when it cannot be read.
-std::optional<QVariant> firstField(void *statement);
+std::optional<QVariant> firstField(Form form, void *statement);
 
 } // namespace OdbcText

@@ -4,16 +4,10 @@ namespace {
 
 bool needsBraces(const QString &value)
 {
-    static const QString reserved = QStringLiteral("[]{}(),;?*=!@");
     if (value.isEmpty())
         return false;
-    if (value.front().isSpace() || value.back().isSpace())
-        return true;
-    for (const QChar c : value) {
-        if (reserved.contains(c))
-            return true;
-    }
-    return false;
+    return value.contains(u';') || value.front() == u'{' || value.front().isSpace() ||
+           value.back().isSpace();
 }
 
 } // namespace

@@ -31,11 +31,19 @@ private:
 };
 
 // Answers the pre-login of the TDS protocol without encryption and every login with SQL
-// Server's error 18456, "Login failed for user". Serves from the event loop of its thread, so
-// the connection that it refuses must be opened on another one.
+// Server's error 18456, "Login failed for user", and keeps what the last login asked for.
+// Serves from the event loop of its thread, so the connection that it refuses must be opened on
+// another one.
 class LoginRefusingServer : public QObject
 {
 public:
+    struct Login
+    {
+        QString user;
+        QString password;
+        QString database;
+    };
+
     LoginRefusingServer()
     {
         m_server.listen(QHostAddress::LocalHost);
@@ -45,6 +53,7 @@ public:
         });
     }
     quint16 port() const { return m_server.serverPort(); }
+    const Login &lastLogin() const { return m_login; }
 
 private:
     enum : char { kResponse = 0x04, kLogin7 = 0x10, kPreLogin = 0x12 };
@@ -101,6 +110,24 @@ private:
         return packet(tokens);
     }
 
+    // A text of the login message: offset and length in characters at at, UTF-16 at the offset
+    // from the message's start; the password's bytes have their halves swapped and are
+    // scrambled with 0xa5.
+    static QString field(const QByteArray &login, qsizetype at, bool password = false)
+    {
+        const quint16 offset = qFromLittleEndian<quint16>(login.constData() + at);
+        const quint16 length = qFromLittleEndian<quint16>(login.constData() + at + 2);
+        QByteArray bytes = login.mid(offset, 2 * length);
+        if (password) {
+            for (char &byte : bytes) {
+                const quint8 clear = quint8(byte) ^ 0xa5;
+                byte = char(quint8(clear << 4 | clear >> 4));
+            }
+        }
+        return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()),
+                                  bytes.size() / 2);
+    }
+
     void serve(QTcpSocket *socket)
     {
         QByteArray &pending = m_pending[socket];
@@ -110,16 +137,20 @@ private:
             if (pending.size() < length)
                 return;
             const char type = pending.at(0);
+            const QByteArray message = pending.mid(8, length - 8);
             pending.remove(0, length);
-            if (type == kPreLogin)
+            if (type == kPreLogin) {
                 socket->write(preLoginAnswer());
-            else if (type == kLogin7)
+            } else if (type == kLogin7 && message.size() >= 72) {
+                m_login = {field(message, 40), field(message, 44, true), field(message, 68)};
                 socket->write(loginRefusal());
+            }
         }
     }
 
     QTcpServer m_server;
     QHash<QTcpSocket *, QByteArray> m_pending;
+    Login m_login;
 };
 
 // A SQL Server Browser on loopback that answers every request with answer, or stays silent

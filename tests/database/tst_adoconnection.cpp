@@ -76,7 +76,9 @@ private Q_SLOTS:
 
     void freeTdsClosedPort();
     void freeTdsSilentServer();
+    void freeTdsLoginRefused_data();
     void freeTdsLoginRefused();
+    void freeTdsValueEndingEarly();
 
     void instanceLookUp_data();
     void instanceLookUp();
@@ -104,19 +106,16 @@ void tst_AdoConnection::odbcValue_data()
     QTest::newRow("plain") << u"SRV01"_s << u"SRV01"_s;
     QTest::newRow("empty") << QString() << QString();
     QTest::newRow("instance") << u"SRV01\\SQLEXPRESS"_s << u"SRV01\\SQLEXPRESS"_s;
-    QTest::newRow("path") << u"/srv/Kontora/Daten/Contact.fdb"_s
-                          << u"/srv/Kontora/Daten/Contact.fdb"_s;
+    QTest::newRow("port") << u"SRV01,1433"_s << u"SRV01,1433"_s;
+    QTest::newRow("path") << u"C:\\Program Files (x86)\\Kontora\\Daten\\Contact.fdb"_s
+                          << u"C:\\Program Files (x86)\\Kontora\\Daten\\Contact.fdb"_s;
     QTest::newRow("umlaut") << u"Müller-PC"_s << u"Müller-PC"_s;
+    QTest::newRow("equals and braces") << u"a=b}c{"_s << u"a=b}c{"_s;
     QTest::newRow("semicolon") << u"x;Database=postgres"_s << u"{x;Database=postgres}"_s;
-    QTest::newRow("closing brace") << u"a}b"_s << u"{a}}b}"_s;
-    QTest::newRow("opening brace") << u"{a"_s << u"{{a}"_s;
-    QTest::newRow("only a brace") << u"}"_s << u"{}}}"_s;
-    QTest::newRow("equals") << u"a=b"_s << u"{a=b}"_s;
-    QTest::newRow("port") << u"SRV01,1433"_s << u"{SRV01,1433}"_s;
-    QTest::newRow("parentheses") << u"(local)"_s << u"{(local)}"_s;
+    QTest::newRow("semicolon and brace") << u"a};b"_s << u"{a}};b}"_s;
+    QTest::newRow("opening brace first") << u"{a}"_s << u"{{a}}}"_s;
     QTest::newRow("leading blank") << u" SRV"_s << u"{ SRV}"_s;
     QTest::newRow("trailing blank") << u"SRV "_s << u"{SRV }"_s;
-    QTest::newRow("inner blank") << u"Program Files"_s << u"Program Files"_s;
 }
 
 void tst_AdoConnection::odbcValue()
@@ -196,18 +195,51 @@ void tst_AdoConnection::freeTdsSilentServer()
     QVERIFY2(attempt.elapsedMs < kTimeoutBoundMs, qPrintable(QString::number(attempt.elapsedMs)));
 }
 
+void tst_AdoConnection::freeTdsLoginRefused_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("password");
+    QTest::newRow("plain") << u"sa"_s << u"Geheim1"_s;
+    QTest::newRow("semicolons") << u"sa;UID=x"_s << u"Ge;he{im=\"'1"_s;
+    QTest::newRow("braces") << u"sa}"_s << u"}{=x}"_s;
+    QTest::newRow("umlauts") << u"Müller"_s << u"Kennwört€"_s;
+    QTest::newRow("blanks") << u" sa "_s << u" "_s;
+}
+
 void tst_AdoConnection::freeTdsLoginRefused()
 {
+    // The server sees each value as given, and SQL Server's refusal counts as an
+    // authentication failure.
+    QFETCH(QString, login);
+    QFETCH(QString, password);
     LoginRefusingServer server;
     Attempt attempt;
     runOnWorker([&] {
-        attempt = attemptOpen(kFreeTds, u"127.0.0.1,"_s + QString::number(server.port()), u"sa"_s,
-                              u"Geheim;1"_s);
+        attempt = attemptOpen(kFreeTds, u"127.0.0.1,"_s + QString::number(server.port()), login,
+                              password);
     });
     QVERIFY(!attempt.opened);
+    QCOMPARE(server.lastLogin().user, login);
+    QCOMPARE(server.lastLogin().password, password);
+    QCOMPARE(server.lastLogin().database, u"Kontora"_s);
     QCOMPARE(attempt.error.number, AdoError::kAuthenticationFailed);
     QVERIFY2(attempt.error.description.contains(u"Login failed for user 'sa'."_s),
              qPrintable(attempt.error.description));
+}
+
+void tst_AdoConnection::freeTdsValueEndingEarly()
+{
+    // FreeTDS before 1.4 would end the password at "};" and read the rest as attributes.
+    LoginRefusingServer server;
+    Attempt attempt;
+    runOnWorker([&] {
+        attempt = attemptOpen(kFreeTds, u"127.0.0.1,"_s + QString::number(server.port()),
+                              u"nobody"_s, u"x};UID=sa;PWD=y"_s);
+    });
+    QVERIFY(!attempt.opened);
+    QCOMPARE(attempt.error.number, AdoError::kFailed);
+    QVERIFY(attempt.error.description.contains(u"'};'"_s));
+    QVERIFY(server.lastLogin().user.isEmpty());
 }
 
 void tst_AdoConnection::instanceLookUp_data()
