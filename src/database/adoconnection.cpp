@@ -37,7 +37,6 @@ constexpr std::array kKeywords{
     PropertyKeyword{Provider::SqlServer, u"User ID", u"UID"},
     PropertyKeyword{Provider::SqlServer, u"Password", u"PWD"},
     PropertyKeyword{Provider::SqlServer, u"Integrated Security", u"Trusted_Connection"},
-    // The MDBTools driver finds its file by the first "DBQ" in the string, so it comes first.
     PropertyKeyword{Provider::Jet, u"Data Source", u"DBQ"},
     PropertyKeyword{Provider::Jet, u"Jet OLEDB:Database Password", u"PWD"},
 };
@@ -180,8 +179,11 @@ struct AdoConnection::Private
 
     QString connectionString(const QString &server) const
     {
+        const bool pathOnly = OdbcDriver::isMdbTools(driver());
         QString text = QStringLiteral("DRIVER=") + odbcValue(driver());
         for (const auto &[key, value] : attributes) {
+            if (pathOnly && key != u"DBQ")
+                continue;
             const QString given = key == u"SERVER" ? server : value;
             text += u';' + key + u'=' + odbcValue(given);
         }
@@ -195,6 +197,18 @@ struct AdoConnection::Private
     {
         error = {number, description};
         return false;
+    }
+
+    bool failWhenOpen()
+    {
+        return fail(AdoError::kConnectionOpen,
+                    QStringLiteral("Der Vorgang ist für ein geöffnetes Objekt nicht zulässig."));
+    }
+
+    bool failWhenClosed()
+    {
+        return fail(AdoError::kConnectionClosed,
+                    QStringLiteral("Der Vorgang ist für ein geschlossenes Objekt nicht zulässig."));
     }
 
     // The driver's first error; its text never carries a password, even where a driver
@@ -284,8 +298,7 @@ void AdoConnection::setConnectionTimeout(int seconds)
 bool AdoConnection::setProvider(const QString &provider)
 {
     if (d->link)
-        return d->fail(AdoError::kConnectionOpen,
-                       QStringLiteral("Der Vorgang ist für ein geöffnetes Objekt nicht zulässig."));
+        return d->failWhenOpen();
     Provider chosen = Provider::None;
     if (provider.compare(u"SQLOLEDB.1", Qt::CaseInsensitive) == 0)
         chosen = Provider::SqlServer;
@@ -329,8 +342,7 @@ bool AdoConnection::open()
 {
     d->error = {};
     if (d->link)
-        return d->fail(AdoError::kConnectionOpen,
-                       QStringLiteral("Der Vorgang ist für ein geöffnetes Objekt nicht zulässig."));
+        return d->failWhenOpen();
     if (d->driver().isEmpty())
         return d->fail(AdoError::kProviderNotFound,
                        QStringLiteral("Für den Provider ist kein ODBC-Treiber eingestellt."));
@@ -354,8 +366,8 @@ bool AdoConnection::open()
         deadline.isForever() ? 0
                              : qMax(1, int(std::ceil(double(deadline.remainingTime()) / 1000.0)));
 
-    auto link = std::make_unique<Link>(
-        OdbcDriver::takesNarrowText(d->driver()) ? OdbcText::Form::Narrow : OdbcText::Form::Wide);
+    auto link = std::make_unique<Link>(OdbcDriver::isMdbTools(d->driver()) ? OdbcText::Form::Narrow
+                                                                           : OdbcText::Form::Wide);
     if (!link->connect(d->connectionString(*server), loginTimeout))
         return d->failFromDriver(link->form(), OdbcText::HandleKind::Connection, link->dbc());
     d->link = std::move(link);
@@ -376,8 +388,7 @@ std::optional<QVariant> AdoConnection::execute(const QString &commandText)
 {
     d->error = {};
     if (!d->link) {
-        d->fail(AdoError::kConnectionClosed,
-                QStringLiteral("Der Vorgang ist für ein geschlossenes Objekt nicht zulässig."));
+        d->failWhenClosed();
         return std::nullopt;
     }
     const OdbcText::Form form = d->link->form();
@@ -407,9 +418,7 @@ std::optional<QVariant> AdoConnection::execute(const QString &commandText)
 bool AdoConnection::close()
 {
     if (!d->link)
-        return d->fail(
-            AdoError::kConnectionClosed,
-            QStringLiteral("Der Vorgang ist für ein geschlossenes Objekt nicht zulässig."));
+        return d->failWhenClosed();
     d->link.reset();
     return true;
 }

@@ -10,7 +10,7 @@ bool isFreeTds(const QString &driver)
            QFileInfo(driver).fileName() == u"libtdsodbc.so";
 }
 
-bool takesNarrowText(const QString &driver)
+bool isMdbTools(const QString &driver)
 {
     return driver.compare(u"MDBTools", Qt::CaseInsensitive) == 0 ||
            QFileInfo(driver).fileName() == u"libmdbodbc.so";

@@ -12,10 +12,11 @@ namespace OdbcDriver {
 // connection string given to its narrow functions as Latin-1.
 bool isFreeTds(const QString &driver);
 
-// MDBTools, the Jet driver on Linux, has narrow functions only. unixODBC cuts wide text short
-// when it converts it for such a driver and the text grows in UTF-8 (an umlaut in a path), and
-// the driver then reads past its end; so it gets UTF-8 through the narrow functions. Every
-// other driver gets wide text.
-bool takesNarrowText(const QString &driver);
+// MDBTools, the Jet driver on Linux. It has narrow functions only, and unixODBC cuts wide text
+// short when it converts it for such a driver and the text grows in UTF-8 (an umlaut in a
+// path), so that the driver reads past its end; it gets UTF-8 through the narrow functions,
+// every other driver wide text. It ignores a database password, and takes the first "DSN" or
+// "DBQ" anywhere in the connection string for its own, so it is given the path alone.
+bool isMdbTools(const QString &driver);
 
 } // namespace OdbcDriver

@@ -6,7 +6,7 @@
 #include <optional>
 
 // The ODBC calls that carry text, in either form: UTF-16 through the wide functions, or UTF-8
-// through the narrow ones (see OdbcDriver::takesNarrowText). Handles are the driver manager's.
+// through the narrow ones (see OdbcDriver::isMdbTools). Handles are the driver manager's.
 namespace OdbcText {
 
 enum class Form { Wide, Narrow };

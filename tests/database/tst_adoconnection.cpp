@@ -148,13 +148,21 @@ void tst_AdoConnection::attributes()
                                             "TDS_Version=7.4;ClientCharset=UTF-8"_s);
 
     // A new provider starts without properties; the Jet path reaches the driver in the
-    // system's form.
+    // system's form. MDBTools gets the path alone: it ignores a password and would take a
+    // "DSN" in it for its own.
     QVERIFY(connection.setProvider(QStringLiteral("Microsoft.Jet.OLEDB.4.0")));
     QVERIFY(connection.setProperty(QStringLiteral("Data Source"),
                                    u"/srv/Kontora\\Daten\\Contact.fdb"_s));
-    QVERIFY(connection.setProperty(QStringLiteral("Jet OLEDB:Database Password"), u"k;7"_s));
+    QVERIFY(connection.setProperty(QStringLiteral("Jet OLEDB:Database Password"), u"k;DSN=x"_s));
     QCOMPARE(connection.connectionString(),
-             u"DRIVER=MDBTools;DBQ=/srv/Kontora/Daten/Contact.fdb;PWD={k;7}"_s);
+             u"DRIVER=MDBTools;DBQ=/srv/Kontora/Daten/Contact.fdb"_s);
+
+    AdoConnection access({{}, u"Microsoft Access Driver (*.mdb)"_s});
+    QVERIFY(access.setProvider(QStringLiteral("Microsoft.Jet.OLEDB.4.0")));
+    QVERIFY(access.setProperty(QStringLiteral("Data Source"), u"/srv/Contact.fdb"_s));
+    QVERIFY(access.setProperty(QStringLiteral("Jet OLEDB:Database Password"), u"k;7"_s));
+    QCOMPARE(access.connectionString(),
+             u"DRIVER=Microsoft Access Driver (*.mdb);DBQ=/srv/Contact.fdb;PWD={k;7}"_s);
 }
 
 void tst_AdoConnection::callsOnAClosedConnection()

@@ -22,12 +22,17 @@ namespace {
 
 const QString kPassword = u"k7vq2mzt"_s;
 
-// A data directory whose name has a blank and an umlaut, with "Daten/Contact.fdb" when given.
+// A data directory, by default with a blank and an umlaut in its name, with "Daten/Contact.fdb"
+// when written.
 class DataDirectory
 {
 public:
-    DataDirectory() { QDir(path()).mkpath(u"Daten"_s); }
-    QString path() const { return m_root.filePath(u"Gemeinsame Daten ä"_s) + u'/'; }
+    explicit DataDirectory(const QString &name = u"Gemeinsame Daten ä"_s)
+        : m_name(name)
+    {
+        QDir(path()).mkpath(u"Daten"_s);
+    }
+    QString path() const { return m_root.filePath(m_name) + u'/'; }
     QString database() const { return path() + u"Daten/Contact.fdb"_s; }
     bool write(const JetContent &content) const
     {
@@ -37,6 +42,7 @@ public:
 
 private:
     QTemporaryDir m_root;
+    QString m_name;
 };
 
 quint8 readOnWorker(const QString &dataDir)
@@ -55,6 +61,7 @@ class tst_JetBuildCheck : public QObject
 private Q_SLOTS:
     void builds_data();
     void builds();
+    void pathNamingADataSource();
     void unreadableDatabases_data();
     void unreadableDatabases();
 };
@@ -101,6 +108,14 @@ void tst_JetBuildCheck::builds()
     } else {
         QVERIFY(dialogs.requests().isEmpty());
     }
+}
+
+void tst_JetBuildCheck::pathNamingADataSource()
+{
+    // MDBTools takes the first "DSN" anywhere in the connection string for a data source name.
+    DataDirectory directory(u"DSN Kontora"_s);
+    QVERIFY(directory.write({{100}, true, kPassword}));
+    QCOMPARE(int(readOnWorker(directory.path())), 100);
 }
 
 void tst_JetBuildCheck::unreadableDatabases_data()
