@@ -257,26 +257,25 @@ struct AdoConnection::Private
         const QString host = dataSource.left(backslash);
         const QString instance = dataSource.mid(backslash + 1);
         const InstancePort found = lookUpInstancePort(host, instance, deadline);
+        QString why;
         switch (found.result) {
         case InstancePort::Result::Found:
             return host + u',' + QString::number(found.port);
         case InstancePort::Result::HostNotFound:
-            fail(AdoError::kFailed,
-                 QStringLiteral("Der Rechner '%1' wurde nicht gefunden.").arg(host));
+            why = QStringLiteral("Der Rechner '%1' wurde nicht gefunden.").arg(host);
             break;
         case InstancePort::Result::NoAnswer:
-            fail(AdoError::kFailed,
-                 QStringLiteral("Der SQL Server Browser auf '%1' hat nicht geantwortet; die "
-                                "Instanz '%2' ist nicht erreichbar.")
-                     .arg(host, instance));
+            why = QStringLiteral("Der SQL Server Browser auf '%1' hat nicht geantwortet; die "
+                                 "Instanz '%2' ist nicht erreichbar.")
+                      .arg(host, instance);
             break;
         case InstancePort::Result::NotServed:
-            fail(AdoError::kFailed,
-                 QStringLiteral("Der SQL Server Browser auf '%1' nennt keinen TCP-Port der "
-                                "Instanz '%2'.")
-                     .arg(host, instance));
+            why = QStringLiteral("Der SQL Server Browser auf '%1' nennt keinen TCP-Port der "
+                                 "Instanz '%2'.")
+                      .arg(host, instance);
             break;
         }
+        fail(AdoError::kFailed, why);
         return std::nullopt;
     }
 };

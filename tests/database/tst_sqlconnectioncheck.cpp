@@ -59,6 +59,22 @@ private:
     void verifyNoPassword(const QList<Request> &messages, const QString &password);
 };
 
+namespace {
+
+// The one message that was shown.
+void verifyMessage(const ScriptedDialogs &dialogs, const QString &id, const QString &title,
+                   int style, const QString &text)
+{
+    QCOMPARE(dialogs.requests().size(), 1);
+    const Request &message = dialogs.requests().first();
+    QCOMPARE(message.id, id);
+    QCOMPARE(message.title, title);
+    QCOMPARE(message.style, style);
+    QCOMPARE(message.text, text);
+}
+
+} // namespace
+
 void tst_SqlConnectionCheck::initTestCase()
 {
     if (TestPostgres::available())
@@ -115,12 +131,7 @@ void tst_SqlConnectionCheck::refusedInput()
     QFETCH(QString, text);
     ScriptedDialogs dialogs;
     QVERIFY(!SqlConnectionCheck::validate(server, u"sa"_s, password, repeated, kFreeTds));
-    QCOMPARE(dialogs.requests().size(), 1);
-    const Request &message = dialogs.requests().first();
-    QCOMPARE(message.id, id);
-    QCOMPARE(message.title, title);
-    QCOMPARE(message.text, text);
-    QCOMPARE(message.style, 48);
+    verifyMessage(dialogs, id, title, 48, text);
 }
 
 void tst_SqlConnectionCheck::acceptedInput_data()
@@ -236,16 +247,13 @@ void tst_SqlConnectionCheck::missingDatabase()
     QVERIFY2(outcome.error.description.contains(u"\"Kontora\" does not exist"_s),
              qPrintable(outcome.error.description));
     QCOMPARE(SqlConnectionCheck::finish(outcome), CheckResult::Failed);
-    QCOMPARE(dialogs.requests().size(), 1);
-    const Request &message = dialogs.requests().first();
-    QCOMPARE(message.id, u"sql.nichtgefunden"_s);
-    QCOMPARE(message.title, u"-2147467259: Die Kontora-Datenbank wurde nicht gefunden!"_s);
-    QCOMPARE(message.style, 65584);
-    QCOMPARE(message.text,
-             outcome.error.description +
-                 u"\r\rStellen Sie bitte sicher, dass Sie die Serverinstallation bereits "
-                 "erfolgreich durchgeführt hatten. Starten Sie hierzu\rdas Microsoft SQL Server "
-                 "Management Studio und prüfen, ob die Datenbank 'Kontora' existiert."_s);
+    verifyMessage(dialogs, u"sql.nichtgefunden"_s,
+                  u"-2147467259: Die Kontora-Datenbank wurde nicht gefunden!"_s, 65584,
+                  outcome.error.description +
+                      u"\r\rStellen Sie bitte sicher, dass Sie die Serverinstallation bereits "
+                      "erfolgreich durchgeführt hatten. Starten Sie hierzu\rdas Microsoft SQL "
+                      "Server Management Studio und prüfen, ob die Datenbank 'Kontora' "
+                      "existiert."_s);
     verifyNoPassword(dialogs.requests(), TestPostgres::password());
 }
 
@@ -295,13 +303,9 @@ void tst_SqlConnectionCheck::loginRefusedByFreeTds()
     const SqlConnectionCheck::Outcome outcome = openOnWorker(*request);
     QVERIFY(!outcome.opened);
     QCOMPARE(SqlConnectionCheck::finish(outcome), CheckResult::Failed);
-    QCOMPARE(dialogs.requests().size(), 1);
-    const Request &message = dialogs.requests().first();
-    QCOMPARE(message.id, u"sql.keineverbindung"_s);
-    QCOMPARE(message.title, u"-2147217843: Es konnte keine Verbindung hergestellt werden!"_s);
-    QCOMPARE(message.style, 65584);
-    QCOMPARE(message.text,
-             outcome.error.description + u"\r\rBitte prüfen Sie Ihre Verbindungsdaten."_s);
+    verifyMessage(dialogs, u"sql.keineverbindung"_s,
+                  u"-2147217843: Es konnte keine Verbindung hergestellt werden!"_s, 65584,
+                  outcome.error.description + u"\r\rBitte prüfen Sie Ihre Verbindungsdaten."_s);
     verifyNoPassword(dialogs.requests(), u"Ge;he}im"_s);
 }
 
