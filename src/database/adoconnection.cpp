@@ -180,7 +180,7 @@ struct AdoConnection::Private
     QString connectionString(const QString &server) const
     {
         const bool pathOnly = OdbcDriver::isMdbTools(driver());
-        QString text = QStringLiteral("DRIVER=") + odbcValue(driver());
+        QString text = QStringLiteral("DRIVER=") + odbcBraced(driver());
         for (const auto &[key, value] : attributes) {
             if (pathOnly && key != u"DBQ")
                 continue;

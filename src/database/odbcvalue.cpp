@@ -14,8 +14,11 @@ bool needsBraces(const QString &value)
 
 QString odbcValue(const QString &value)
 {
-    if (!needsBraces(value))
-        return value;
+    return needsBraces(value) ? odbcBraced(value) : value;
+}
+
+QString odbcBraced(const QString &value)
+{
     QString escaped = value;
     escaped.replace(u'}', QStringLiteral("}}"));
     return u'{' + escaped + u'}';

@@ -9,3 +9,6 @@
 // braces: psqlODBC removes them around the password only, MDBTools never, FreeTDS before 1.4
 // keeps "}}" doubled.
 QString odbcValue(const QString &value);
+
+// The value in braces whatever it holds, as driver names are written: "{SQL Server}".
+QString odbcBraced(const QString &value);

@@ -138,13 +138,13 @@ void tst_AdoConnection::attributes()
     QVERIFY(connection.setProperty(QStringLiteral("Integrated Security"), u"SSPI"_s));
     QVERIFY(!connection.setProperty(QStringLiteral("Jet OLEDB:Database Password"), u"pw"_s));
     QCOMPARE(connection.connectionString(),
-             u"DRIVER=FreeTDS;SERVER={SRV\\SQL;X};DATABASE=Kontora;Trusted_Connection=Yes;"
+             u"DRIVER={FreeTDS};SERVER={SRV\\SQL;X};DATABASE=Kontora;Trusted_Connection=Yes;"
              "TDS_Version=7.4;ClientCharset=UTF-8"_s);
 
     // A value set again replaces the first; only "SSPI" asks for a trusted connection.
     QVERIFY(connection.setProperty(QStringLiteral("Data Source"), u"OTHER"_s));
     QVERIFY(connection.setProperty(QStringLiteral("Integrated Security"), QString()));
-    QCOMPARE(connection.connectionString(), u"DRIVER=FreeTDS;SERVER=OTHER;DATABASE=Kontora;"
+    QCOMPARE(connection.connectionString(), u"DRIVER={FreeTDS};SERVER=OTHER;DATABASE=Kontora;"
                                             "TDS_Version=7.4;ClientCharset=UTF-8"_s);
 
     // A new provider starts without properties; the Jet path reaches the driver in the
@@ -155,14 +155,14 @@ void tst_AdoConnection::attributes()
                                    u"/srv/Kontora\\Daten\\Contact.fdb"_s));
     QVERIFY(connection.setProperty(QStringLiteral("Jet OLEDB:Database Password"), u"k;DSN=x"_s));
     QCOMPARE(connection.connectionString(),
-             u"DRIVER=MDBTools;DBQ=/srv/Kontora/Daten/Contact.fdb"_s);
+             u"DRIVER={MDBTools};DBQ=/srv/Kontora/Daten/Contact.fdb"_s);
 
     AdoConnection access({{}, u"Microsoft Access Driver (*.mdb)"_s});
     QVERIFY(access.setProvider(QStringLiteral("Microsoft.Jet.OLEDB.4.0")));
     QVERIFY(access.setProperty(QStringLiteral("Data Source"), u"/srv/Contact.fdb"_s));
     QVERIFY(access.setProperty(QStringLiteral("Jet OLEDB:Database Password"), u"k;7"_s));
     QCOMPARE(access.connectionString(),
-             u"DRIVER=Microsoft Access Driver (*.mdb);DBQ=/srv/Contact.fdb;PWD={k;7}"_s);
+             u"DRIVER={Microsoft Access Driver (*.mdb)};DBQ=/srv/Contact.fdb;PWD={k;7}"_s);
 }
 
 void tst_AdoConnection::callsOnAClosedConnection()

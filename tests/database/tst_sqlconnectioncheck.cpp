@@ -163,7 +163,7 @@ void tst_SqlConnectionCheck::attributes_data()
     QTest::addColumn<QString>("login");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("attributes");
-    const QString start = u"DRIVER=FreeTDS;SERVER=SRV;DATABASE=Kontora;"_s;
+    const QString start = u"DRIVER={FreeTDS};SERVER=SRV;DATABASE=Kontora;"_s;
     const QString end = u";TDS_Version=7.4;ClientCharset=UTF-8"_s;
     QTest::newRow("trusted") << QString() << QString() << start + u"Trusted_Connection=Yes"_s + end;
     QTest::newRow("empty user") << QString() << u"pw"_s << start + u"UID=;PWD=pw"_s + end;
