@@ -124,6 +124,7 @@ void tst_JetBuildCheck::unreadableDatabases_data()
     QTest::newRow("no trailing separator") << u"no trailing separator"_s;
     QTest::newRow("no file") << u"no file"_s;
     QTest::newRow("not a database") << u"not a database"_s;
+    QTest::newRow("folder in its place") << u"folder in its place"_s;
     QTest::newRow("no permission") << u"no permission"_s;
 }
 
@@ -142,6 +143,9 @@ void tst_JetBuildCheck::unreadableDatabases()
         QFile file(directory.database());
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(QByteArray(8192, 'x'));
+    } else if (kind == u"folder in its place") {
+        QVERIFY(QFile::remove(directory.database()));
+        QVERIFY(QDir().mkdir(directory.database()));
     } else {
         if (::geteuid() == 0)
             QSKIP("Permissions do not stop root.");
