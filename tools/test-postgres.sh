@@ -27,7 +27,10 @@ port_is_free() {
 
 start() {
     local dir admin_password user_password port
-    dir=$(mktemp -d "${TMPDIR:-/tmp}/kontora-postgres.XXXXXX")
+    # The server's owner must reach the folder; a root's own TMPDIR may be closed to it.
+    local base=${TMPDIR:-/tmp}
+    [ "$(id -u)" -ne 0 ] || base=/tmp
+    dir=$(mktemp -d "$base/kontora-postgres.XXXXXX")
     [ "$(id -u)" -ne 0 ] || chown postgres: "$dir"
     admin_password=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
     user_password="Ge;he}im=\"Wort'1"
