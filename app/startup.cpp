@@ -14,7 +14,8 @@
 
 frmMDI *showAssistant(const QString &commandLine, const QString &programFolder)
 {
-    Module::start(commandLine, programFolder);
+    if (!Module::start(commandLine, programFolder))
+        return nullptr;
     loadSkin(global().productDir + QStringLiteral("Office2010.dll"),
              QStringLiteral("Office2010Blue.ini"));
     // Application-wide, so that every control and every dialog of the assistant has the font the
@@ -35,12 +36,18 @@ int Main(int argc, char **argv)
     if (!hasShowFormSwitch(commandLine))
         return 0;
 
-    QApplication app(argc, argv);
+    // The command line is the assistant's own: Qt gets only the program name, so that an option
+    // of Qt's after the switch ("-platform", "-style") can neither change nor end it.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     auto presenter = std::make_unique<Platform::DesktopPresenter>();
     Platform::DesktopPresenter &desktop = *presenter;
     module.setPresenter(std::move(presenter));
 
-    desktop.setParentWindow(showAssistant(
-        commandLine, QDir::toNativeSeparators(QCoreApplication::applicationDirPath())));
+    frmMDI *form = showAssistant(commandLine,
+                                 QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+    if (!form)
+        return 1;
+    desktop.setParentWindow(form);
     return app.exec();
 }

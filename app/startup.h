@@ -10,5 +10,7 @@ int Main(int argc, char **argv);
 
 // What Main does once the switch was found and the application object exists: fills the module
 // state from the command line, the settings and the registry, applies the skin and shows the
-// form. programFolder is the folder the assistant runs from, with native separators.
+// form. programFolder is the folder the assistant runs from, with native separators. Nothing
+// when a value of the settings file cannot be used: the message has said which, and nothing
+// was changed.
 frmMDI *showAssistant(const QString &commandLine, const QString &programFolder);

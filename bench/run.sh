@@ -3,7 +3,7 @@
 # measurement against a reference run on this machine, made in the same run.
 #   bench/run.sh            all benchmarks
 #   bench/run.sh copy       only the named ones
-# KONTORA_BENCH_BUILD chooses the build folder (default build/bench).
+# The build is the preset "bench"; KONTORA_BENCH_BUILD chooses another folder for it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -25,8 +25,7 @@ for name in "${names[@]}"; do
     [ -n "${targets[$name]:-}" ] || { echo "unknown benchmark: $name" >&2; exit 2; }
 done
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DKONTORA_BUILD_TESTS=OFF -DKONTORA_BUILD_BENCH=ON >/dev/null
+cmake --preset bench -B "$build" >/dev/null
 for name in "${names[@]}"; do
     cmake --build "$build" -j "$(nproc)" --target "${targets[$name]}"
 done

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Lays out a self-contained demo installation: the product folder with the assistant in
-# RizezuduDuzuzer/Client, a generated Konfig tree, the skin, stand-ins for the product's programs,
-# and settings that keep the registry store and the Personal base folder inside the demo folder.
+# Lays out a self-contained demo installation: the product folder as the build installs it (the
+# assistant in RizezuduDuzuzer/Client, the skin), a generated Konfig tree, stand-ins for the
+# product's programs, and settings that keep the registry store and the Personal base folder
+# inside the demo folder.
 #
 # usage: lay-out.sh BUILD_DIR DEMO_DIR
 set -euo pipefail
@@ -11,17 +12,14 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 product=$demo/Kontora
 client=$product/RizezuduDuzuzer/Client
-mkdir -p "$client" "$demo/Dokumente"
+mkdir -p "$demo/Dokumente"
 
-install -m 755 "$build/app/InstAssist" "$client/InstAssist"
+cmake --install "$build" --prefix "$demo" >/dev/null
 cat > "$client/InstAssist.ini" <<INI
 [Paths]
 RegistryStore=../../../registry.reg
 PersonalBaseFolder=../../../Dokumente
 INI
-
-install -m 644 "$build/skin/Office2010.dll" "$product/Office2010.dll"
-install -m 644 "$here/../app/skin/Office2010Blue.ini" "$product/Office2010Blue.ini"
 
 for program in Kontora.exe KontoraAdmin.exe; do
     install -m 755 "$here/standin.sh" "$product/$program"

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake ninja-build pkg-config
+    g++ cmake ninja-build pkg-config g++-mingw-w64-x86-64-posix
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
     unixodbc-dev odbcinst odbc-mdbtools mdbtools tdsodbc postgresql odbc-postgresql
     xvfb xauth x11vnc x11-utils imagemagick iproute2

@@ -9,9 +9,8 @@ cd "$root"
 tools/install-deps.sh
 
 build=build/release
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DKONTORA_BUILD_TESTS=OFF -DKONTORA_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)"
 
 demo=$root/$build/demo
 demo/lay-out.sh "$build" "$demo"

@@ -163,6 +163,6 @@ int main(int argc, char *argv[])
     out << "median: KopiereBasisdaten " << median(formMs) << " ms (without page " << median(bareMs)
         << " ms), cp -r " << median(cpMs) << " ms\n"
         << "ratio KopiereBasisdaten / cp -r: " << qSetRealNumberPrecision(2) << ratio
-        << " (goal: at most 1.20)\n";
+        << " (goal: at most 1.05)\n";
     return 0;
 }

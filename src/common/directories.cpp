@@ -15,7 +15,8 @@ int ErstelleVerzeichnis(const QString &path)
         rest += separator;
 
     // A drive root is never created on its own; it goes in front of the first level.
-    const QString drivePrefix = rest.contains(u':') ? TrenneErstenTeil(rest, separator) : QString();
+    const QString drivePrefix =
+        Platform::startsWithDrive(rest) ? TrenneErstenTeil(rest, separator) : QString();
     QStringList levels;
     while (!rest.isEmpty()) {
         const QString part = TrenneErstenTeil(rest, separator);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace Platform {
 
@@ -9,6 +10,18 @@ namespace Platform {
 
 // The path as the system's file calls take it: "\" becomes "/" where "\" is no separator.
 QString systemPath(const QString &path);
+
+// Whether the path begins with a drive, a letter and ":" ("C:\Daten", "c:Daten"). A ":" further
+// on is part of a name where the system allows it.
+inline bool startsWithDrive(QStringView path)
+{
+    return path.size() >= 2 && path[1] == u':' && path[0].unicode() < 0x80 && path[0].isLetter();
+}
+
+// A path written for Windows that names nothing on this system: a drive path ("C:\Daten",
+// "C:Daten") or a network path ("\\server\share") where the system has neither. Never on
+// Windows.
+bool isForeignPath(const QString &path);
 
 // The name of the first entry that a directory search for pattern finds among normal files:
 // no directories, nothing hidden (on Windows: nothing with the system attribute either).

@@ -18,6 +18,11 @@ QString systemPath(const QString &path)
     return path;
 }
 
+bool isForeignPath(const QString &)
+{
+    return false;
+}
+
 QString findFirstNormalFile(const QString &pattern)
 {
     // No "insert a disk" box for an empty drive: the search simply finds nothing.

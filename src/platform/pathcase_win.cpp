@@ -4,7 +4,7 @@ namespace Platform {
 
 QString foldPathCase(const QString &path)
 {
-    return path.toUpper();
+    return upperCaseAsWindows(path);
 }
 
 } // namespace Platform

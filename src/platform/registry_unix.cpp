@@ -8,6 +8,11 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 // Sections of the store name the root key too, as a regedit export does.
 const QLatin1String kRootKey("HKEY_CURRENT_USER\\");
@@ -18,16 +23,26 @@ struct Registry::Private
     QString storeFile;
 
     // A store that does not exist yet is empty; one that cannot be read or understood is
-    // nothing.
+    // nothing. Only a regular file of a sound size is read: a pipe would hold up the start for
+    // ever, a device or a huge file would take the memory.
     std::optional<RegistryStore> load() const
     {
-        if (!QFileInfo::exists(storeFile))
-            return RegistryStore::parse({});
-        QFile file(storeFile);
-        if (!file.open(QIODevice::ReadOnly))
+        const int fd =
+            ::open(QFile::encodeName(storeFile).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            return errno == ENOENT || errno == ENOTDIR ? RegistryStore::parse({}) : std::nullopt;
+        QFile file;
+        if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
             return std::nullopt;
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
+        }
+        struct stat status;
+        if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+            status.st_size > RegistryStore::kMaxFileSize)
+            return std::nullopt;
+        // The file may grow while it is read.
+        const QByteArray bytes = file.read(RegistryStore::kMaxFileSize + 1);
+        if (file.error() != QFileDevice::NoError || bytes.size() > RegistryStore::kMaxFileSize)
             return std::nullopt;
         return RegistryStore::parse(bytes);
     }

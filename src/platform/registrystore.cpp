@@ -185,7 +185,11 @@ std::optional<RegistryStore> RegistryStore::parse(const QByteArray &bytes)
         store.m_preamble = QStringList{kHeader};
         return store;
     }
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    // A byte order mark names the encoding; the decoder drops it.
+    const auto marked = QStringConverter::encodingForData(bytes);
+    store.m_encoding = marked.value_or(QStringConverter::Utf8);
+    store.m_byteOrderMark = marked.has_value();
+    QStringDecoder decoder(store.m_encoding);
     const QString text = decoder(bytes);
     if (decoder.hasError())
         return std::nullopt;
@@ -193,6 +197,9 @@ std::optional<RegistryStore> RegistryStore::parse(const QByteArray &bytes)
     QStringList lines = text.split(u'\n');
     if (lines.last().isEmpty())
         lines.removeLast();
+    // The header line tells the file's line ends; lines written later use the same.
+    if (!lines.isEmpty() && lines.first().endsWith(u'\r'))
+        store.m_lineEnd = QStringLiteral("\r\n");
     for (QString &line : lines) {
         if (line.endsWith(u'\r'))
             line.chop(1);
@@ -250,15 +257,17 @@ QByteArray RegistryStore::toBytes() const
 {
     QString text;
     for (const QString &line : m_preamble)
-        text += line + u'\n';
+        text += line + m_lineEnd;
     for (const Section &section : m_sections) {
-        text += u'[' + section.key + u"]\n";
+        text += u'[' + section.key + u']' + m_lineEnd;
         for (const Entry &entry : section.entries) {
             for (const QString &line : entry.lines)
-                text += line + u'\n';
+                text += line + m_lineEnd;
         }
     }
-    return text.toUtf8();
+    QStringEncoder encoder(m_encoding, m_byteOrderMark ? QStringConverter::Flag::WriteBom
+                                                       : QStringConverter::Flag::Default);
+    return encoder(text);
 }
 
 std::optional<QVariant> RegistryStore::value(const QString &key, const QString &name) const

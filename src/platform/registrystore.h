@@ -3,18 +3,25 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringConverter>
 #include <QStringList>
 #include <QVariant>
 
 #include <optional>
 
 // The text of the file that stands in for the registry where there is none: laid out like a
-// regedit export, in UTF-8. "[HKEY_CURRENT_USER\SOFTWARE\KTInst18]" opens a key,
-// "name"="text" holds a text value (escaped so that every text comes back exactly), and dword:
-// and hex: lines hold other data. Changing one value leaves every other line as it was.
+// regedit export. "[HKEY_CURRENT_USER\SOFTWARE\KTInst18]" opens a key, "name"="text" holds a
+// text value (escaped so that every text comes back exactly), and dword: and hex: lines hold
+// other data. The store is written in UTF-8 with line feeds; a file saved by the registry editor
+// (UTF-16 with a byte order mark, CR LF) keeps its encoding and line ends. Changing one value
+// leaves every other line as it was.
 class RegistryStore
 {
 public:
+    // The largest store file that is read. The store holds a few values; a file far larger is
+    // not one, and reading it would hold up the start and take the memory.
+    static constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
+
     // Nothing when the bytes are not such a file; no bytes at all are an empty store.
     static std::optional<RegistryStore> parse(const QByteArray &bytes);
     QByteArray toBytes() const;
@@ -42,6 +49,9 @@ private:
 
     RegistryStore() = default;
 
+    QStringConverter::Encoding m_encoding = QStringConverter::Utf8;
+    bool m_byteOrderMark = false;
+    QString m_lineEnd = QStringLiteral("\n");
     QStringList m_preamble;
     QList<Section> m_sections;
 };

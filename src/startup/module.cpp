@@ -54,14 +54,24 @@ void Module::setPresenter(std::unique_ptr<Platform::Presenter> presenter)
     Platform::DialogHandler::instance().setPresenter(std::move(presenter));
 }
 
-void Module::start(const QString &commandLine, const QString &programFolder)
+bool Module::start(const QString &commandLine, const QString &programFolder)
 {
     Global &state = global();
-    state.settings = Settings::load(programFolder + QStringLiteral("/InstAssist.ini"));
+    const SettingsFile settings = Settings::load(programFolder + QStringLiteral("/InstAssist.ini"));
+    if (!settings.problems.isEmpty()) {
+        // Going on with defaults in their place could write files that nobody can read.
+        Platform::DialogHandler::instance().messageBox(
+            QStringLiteral("settings.unreadable"), settings.problemMessage(),
+            QStringLiteral("Einstellungen können nicht gelesen werden"),
+            Platform::MsgStyle::Critical);
+        return false;
+    }
+    state.settings = settings.settings;
     state.startedFromAdmin = isStartedFromAdministration(commandLine);
     state.productDir = productDirectoryFor(programFolder, QDir::separator());
     state.registry = std::make_unique<Registry>(state.settings.registryStore);
     readStoredSqlValues();
+    return true;
 }
 
 void Module::release()

@@ -25,8 +25,10 @@ public:
 
     // Fills the shared state from the command line, the settings beside the program and the
     // registry, and points the registry access object at the product's key. programFolder is
-    // the folder the assistant runs from, with native separators.
-    static void start(const QString &commandLine, const QString &programFolder);
+    // the folder the assistant runs from, with native separators. False, after a message that
+    // names the setting and the file, when a value of the settings cannot be used: nothing has
+    // been changed then, and the assistant must end.
+    static bool start(const QString &commandLine, const QString &programFolder);
 
     // The clean-up when the form unloads: closes the database connection and releases it and the
     // registry access object; errors are ignored. Harmless when done already.

@@ -2,7 +2,10 @@
 
 #include "config/cipher.h"
 
+#include <QList>
 #include <QString>
+
+struct SettingsFile;
 
 // Values that used to be built into the program. They come from InstAssist.ini beside the
 // program; every value is optional and falls back to the default compiled in here.
@@ -18,7 +21,28 @@ struct Settings
     QString registryStore;      // empty: the platform's default store
 
     static Settings defaults();
-    // Reads the file at path (InstAssist.ini beside the program); a missing or unreadable file
-    // gives the defaults.
-    static Settings load(const QString &path);
+    // Reads the file at path (InstAssist.ini beside the program). A missing file or value gives
+    // the default, and so does an empty key or folder.
+    static SettingsFile load(const QString &path);
+};
+
+// A value that the settings file holds but that cannot be used. Taking the default instead
+// would go unnoticed: with a mistyped file key a whole office would write configuration files
+// that no workstation can read.
+struct SettingProblem
+{
+    QString section;
+    QString key; // empty: the file as a whole
+    QString reason;
+};
+
+// What reading the settings file gave.
+struct SettingsFile
+{
+    QString path;
+    Settings settings;              // the defaults in place of unusable values
+    QList<SettingProblem> problems; // empty when every value present could be used
+
+    // The message that names the file and each unusable setting.
+    QString problemMessage() const;
 };

@@ -84,8 +84,11 @@ void frmMDI::Form_Load()
 
 void frmMDI::setHeader(const QString &text)
 {
+    // The text stands in a quoted attribute of the markup, so its quotes, "<" and "&" go in as
+    // entities rather than ending the attribute or breaking the markup.
+    const QString escaped = text.toHtmlEscaped().replace(u'\'', QLatin1String("&apos;"));
     QString caption = Controls::tag(m_lblHead);
-    caption.replace(QLatin1String("@TXT"), text, Qt::CaseSensitive);
+    caption.replace(QLatin1String("@TXT"), escaped, Qt::CaseSensitive);
     m_lblHead->setCaption(caption);
 }
 

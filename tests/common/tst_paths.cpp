@@ -84,6 +84,10 @@ void TestPaths::initTestCase()
     QVERIFY(root.mkpath(u"Daten/Leer"_s));
     writeFile(root.filePath(u"Daten/Contact.fdb"_s));
     writeFile(root.filePath(u"Daten/.KTClient.cfg"_s));
+    QVERIFY(root.mkpath(u"Ohne"_s));
+    writeFile(root.filePath(u"Ohne/LIESMICH"_s));
+    QVERIFY(root.mkpath(u"Mit:Doppelpunkt"_s));
+    writeFile(root.filePath(u"Mit:Doppelpunkt/Datei.txt"_s));
 }
 
 void TestPaths::dateiExistiert_data()
@@ -110,7 +114,17 @@ void TestPaths::dateiExistiert_data()
     QTest::newRow("star in subfolder") << u"<tmp>\\Daten\\*.fdb"_s << true;
     QTest::newRow("star without match") << u"<tmp>/*.fdb"_s << false;
     QTest::newRow("question marks") << u"<tmp>/Kontora.e?e"_s << true;
-    QTest::newRow("question mark needs a character") << u"<tmp>/Kontora.exe?"_s << false;
+    // Windows rewrites a search pattern before it matches; these are the rules callers meet.
+    QTest::newRow("trailing question mark may match nothing") << u"<tmp>/Kontora.exe?"_s << true;
+    QTest::newRow("trailing star may match nothing") << u"<tmp>/Kontora.exe*"_s << true;
+    QTest::newRow("question mark before a dot may match nothing")
+        << u"<tmp>/Kontora?.exe"_s << true;
+    QTest::newRow("question mark matches at most one") << u"<tmp>/Kontora.e?"_s << false;
+    QTest::newRow("star dot star matches a name without a dot") << u"<tmp>/Ohne/*.*"_s << true;
+    QTest::newRow("dot star matches a name without a dot") << u"<tmp>/Ohne/LIESMICH.*"_s << true;
+    QTest::newRow("star dot matches a name without a dot") << u"<tmp>/Ohne/*."_s << true;
+    QTest::newRow("star dot needs a name without a dot") << u"<tmp>/Daten/*."_s << false;
+    QTest::newRow("star dot extension needs the extension") << u"<tmp>/Ohne/*.txt"_s << false;
     QTest::newRow("star matches only hidden") << u"<tmp>/Daten/.*"_s << false;
     QTest::newRow("star matches only folders") << u"<tmp>/Dat*"_s << false;
     QTest::newRow("bracket is no wildcard") << u"<tmp>/[Liste].*"_s << true;
@@ -130,6 +144,9 @@ void TestPaths::dateiExistiertRelative()
     QVERIFY(DateiExistiert(u"Daten\\Contact.fdb"_s));
     QVERIFY(DateiExistiert(u"*.exe"_s));
     QVERIFY(!DateiExistiert(u"Daten"_s));
+    // On Linux a ":" in a folder name is no drive.
+    QVERIFY(DateiExistiert(u"Mit:Doppelpunkt\\Datei.txt"_s));
+    QVERIFY(DateiExistiert(u"Mit:Doppelpunkt/*.*"_s));
 }
 
 void TestPaths::ergaenzeTrenner_data()
@@ -192,6 +209,8 @@ void TestPaths::erstelleVerzeichnis_data()
     QTest::newRow("relative") << u"Daten\\A"_s << u"Daten/A"_s << 2;
     QTest::newRow("relative with slashes") << u"Daten/A/B/"_s << u"Daten/A/B"_s << 3;
     QTest::newRow("umlauts and blanks") << u"Grüße an/Jürgen"_s << u"Grüße an/Jürgen"_s << 2;
+    QTest::newRow("colon inside a relative path")
+        << u"Daten/Stand 10:30/A"_s << u"Daten/Stand 10:30/A"_s << 3;
     QTest::newRow("drive root") << u"C:\\"_s << QString() << 0;
     QTest::newRow("drive folder") << u"C:\\Daten"_s << QString() << 1;
     QTest::newRow("below a file") << u"<tmp>/Datei.txt/Sub"_s << QString() << -1;

@@ -199,6 +199,22 @@ void TestCipher::knownAnswers_data()
         << true << kCounting << codes({0, 0, 0, 0}) << true << codes({10, 31, 66, 124});
     QTest::newRow("unscramble the shift gives 255")
         << false << kCounting << codes({10, 31, 66, 124}) << true << codes({255, 255, 255, 255});
+    QTest::newRow("code plus shift exactly 255")
+        << true << kOnes << codes({254, 254}) << true << codes({255, 255});
+    // The two keys every stored file depends on.
+    const Settings defaults = Settings::defaults();
+    QTest::newRow("file key") << true << defaults.fileKey << QByteArray("sa") << true
+                              << codes({0x98, 0x45});
+    QTest::newRow("start-up key") << true << defaults.startupKey << QByteArray("sa") << true
+                                  << codes({0xEA, 0xF9});
+    // Each double step rounded on its own, divisions before multiplications: a fused
+    // multiply-add gives D1 4D 94 5C DF 04 here, multiplying first 6A 34 5A F3 9E F1.
+    QTest::newRow("schedule without fused multiply-add")
+        << true << CipherKey{209, {46, 54, 45, 1, 69, 70, 80, 79, 43}} << QByteArray(6, '\0')
+        << true << codes({0xD1, 0x4D, 0x93, 0x5A, 0xDA, 0xF8});
+    QTest::newRow("schedule divides first")
+        << true << CipherKey{106, {15, 6, 25, 31, 76, 54, 21, 15, 58}} << QByteArray(6, '\0')
+        << true << codes({0x6A, 0x33, 0x57, 0xEC, 0x8C, 0xC4});
     QTest::newRow("negative shift, large code")
         << true << kDropsBelowOne << codes({10, 255}) << true << codes({88, 253});
     QTest::newRow("negative shift, back")
@@ -449,6 +465,8 @@ void TestCipher::windows1252Mapping_data()
     QTest::newRow("undefined 8D") << 0x008D << 0x8D;
     QTest::newRow("undefined 8F") << 0x008F << 0x8F;
     QTest::newRow("undefined 90") << 0x0090 << 0x90;
+    QTest::newRow("en dash") << 0x2013 << 0x96;
+    QTest::newRow("em dash") << 0x2014 << 0x97;
     QTest::newRow("trade mark") << 0x2122 << 0x99;
     QTest::newRow("undefined 9D") << 0x009D << 0x9D;
     QTest::newRow("Y diaeresis") << 0x0178 << 0x9F;

@@ -1,4 +1,5 @@
 #include "platform/registry.h"
+#include "platform/registrystore.h"
 #include "startup/global.h"
 #include "startup/registryaccess.h"
 
@@ -6,9 +7,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -68,6 +73,9 @@ private Q_SLOTS:
     void awkwardTexts_data();
     void awkwardTexts();
     void otherValuesKept();
+    void newValueBeforeTheNextKey();
+    void storeOfTheRegistryEditor();
+    void valueStoredTwice();
     void overwriteKeepsOneValue();
     void letterCaseOfNames();
     void missingValue_data();
@@ -78,6 +86,8 @@ private Q_SLOTS:
     void garbageNeverCrashes();
     void unwritableStore_data();
     void unwritableStore();
+    void storeThatIsNoRegularFile_data();
+    void storeThatIsNoRegularFile();
 
     void access_data();
     void access();
@@ -160,15 +170,12 @@ void TestRegistry::otherValuesKept()
     QVERIFY(writeFile(storePath(), kForeignStore));
     QVERIFY(openKey(storePath())->write({}, u"KTPfad"_s, u"\\\\server\\Kontora\\"_s, 0));
 
-    // Every line that was there is still there, in its order.
-    const QList<QByteArray> after = readFile(storePath()).split('\n');
-    qsizetype at = 0;
-    for (QByteArray line : kForeignStore.split('\n')) {
-        line.replace("\r", "");
-        while (at < after.size() && after.at(at) != line)
-            ++at;
-        QVERIFY2(at < after.size(), line.constData());
-    }
+    // The new value goes behind the last value of its key, before the blank line and the next
+    // key; every other byte stays, the Windows line ends included.
+    QByteArray expected = kForeignStore;
+    expected.replace("\"Version\"=\"18.0\"\r\n",
+                     "\"Version\"=\"18.0\"\r\n\"KTPfad\"=\"\\\\\\\\server\\\\Kontora\\\\\"\r\n");
+    QCOMPARE(readFile(storePath()), expected);
 
     const auto inst = openKey(storePath(), u"SOFTWARE\\KTInst18"_s);
     QCOMPARE(inst->read({}, u"SQLAdm_CS"_s), QVariant(u"Gq\\r\"8"_s));
@@ -179,6 +186,68 @@ void TestRegistry::otherValuesKept()
     const auto product = openKey(storePath());
     QCOMPARE(product->read({}, u"Version"_s), QVariant(u"18.0"_s));
     QCOMPARE(product->read({}, u"KTPfad"_s), QVariant(u"\\\\server\\Kontora\\"_s));
+}
+
+void TestRegistry::newValueBeforeTheNextKey()
+{
+    QVERIFY(writeFile(storePath(), "Windows Registry Editor Version 5.00\n"
+                                   "\n"
+                                   "[HKEY_CURRENT_USER\\SOFTWARE\\Norvell\\Kontora18]\n"
+                                   "\"Version\"=\"18.0\"\n"
+                                   "[HKEY_CURRENT_USER\\SOFTWARE\\Andere]\n"
+                                   "\"Wert\"=\"1\"\n"));
+    QVERIFY(openKey(storePath())->write({}, u"KTPfad"_s, u"/srv/kontora/"_s, 0));
+    QCOMPARE(readFile(storePath()), "Windows Registry Editor Version 5.00\n"
+                                    "\n"
+                                    "[HKEY_CURRENT_USER\\SOFTWARE\\Norvell\\Kontora18]\n"
+                                    "\"Version\"=\"18.0\"\n"
+                                    "\"KTPfad\"=\"/srv/kontora/\"\n"
+                                    "[HKEY_CURRENT_USER\\SOFTWARE\\Andere]\n"
+                                    "\"Wert\"=\"1\"\n");
+}
+
+void TestRegistry::storeOfTheRegistryEditor()
+{
+    // What regedit saves: UTF-16 little endian with a byte order mark, CR LF, a blank line at
+    // the end.
+    const auto utf16 = [](const QString &text) {
+        QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+        return QByteArray(encoder(text));
+    };
+    const QString exported = u"Windows Registry Editor Version 5.00\r\n"
+                             "\r\n"
+                             "[HKEY_CURRENT_USER\\SOFTWARE\\Norvell\\Kontora18]\r\n"
+                             "\"Version\"=\"Grüße 😀\"\r\n"
+                             "\r\n"_s;
+    QVERIFY(writeFile(storePath(), utf16(exported)));
+
+    const auto registry = openKey(storePath());
+    QCOMPARE(registry->read({}, u"Version"_s), QVariant(u"Grüße 😀"_s));
+    QVERIFY(registry->write({}, u"KTPfad"_s, u"D:\\Büro\\"_s, 0));
+    QCOMPARE(readFile(storePath()),
+             utf16(QString(exported).replace(u"😀\"\r\n"_s,
+                                             u"😀\"\r\n\"KTPfad\"=\"D:\\\\Büro\\\\\"\r\n"_s)));
+}
+
+void TestRegistry::valueStoredTwice()
+{
+    // Two lines for one value, in one key and in a key that comes twice: as when such a file is
+    // imported, the last one counts, and a write changes that one.
+    QVERIFY(writeFile(storePath(), "Windows Registry Editor Version 5.00\n"
+                                   "[HKEY_CURRENT_USER\\SOFTWARE\\Norvell\\Kontora18]\n"
+                                   "\"KTPfad\"=\"erster\"\n"
+                                   "\"ktpfad\"=\"zweiter\"\n"
+                                   "[HKEY_CURRENT_USER\\SOFTWARE\\Andere]\n"
+                                   "\"KTPfad\"=\"anderer Schlüssel\"\n"
+                                   "\"KTPfad\"=\"anderer, zweiter\"\n"
+                                   "[HKEY_CURRENT_USER\\Software\\Norvell\\Kontora18]\n"
+                                   "\"KTPfad\"=\"dritter\"\n"));
+    QCOMPARE(openKey(storePath(), u"SOFTWARE\\Andere"_s)->read({}, u"KTPfad"_s),
+             QVariant(u"anderer, zweiter"_s));
+    const auto registry = openKey(storePath());
+    QCOMPARE(registry->read({}, u"KTPfad"_s), QVariant(u"dritter"_s));
+    QVERIFY(registry->write({}, u"KTPfad"_s, u"neu"_s, 0));
+    QCOMPARE(registry->read({}, u"KTPfad"_s), QVariant(u"neu"_s));
 }
 
 void TestRegistry::overwriteKeepsOneValue()
@@ -349,6 +418,51 @@ void TestRegistry::unwritableStore()
     QVERIFY(!registry->write({}, u"KTPfad"_s, u"/srv/kontora/"_s, 0));
     QCOMPARE(registry->read({}, u"KTPfad"_s).has_value(), readable);
     QCOMPARE(readFile(m_folder.filePath(u"Datei.txt"_s)), "Inhalt");
+}
+
+void TestRegistry::storeThatIsNoRegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("pipe") << u"pipe"_s;
+    QTest::newRow("link to an endless device") << u"/dev/zero"_s;
+    QTest::newRow("link to a pipe") << u"link to pipe"_s;
+    QTest::newRow("larger than any store") << u"large"_s;
+}
+
+void TestRegistry::storeThatIsNoRegularFile()
+{
+    QFETCH(QString, kind);
+    const QString store = storePath();
+    const QString pipe = m_folder.filePath(u"pipe"_s);
+    QFile::remove(pipe);
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    if (kind == u"pipe") {
+        QVERIFY(QFile::rename(pipe, store));
+    } else if (kind == u"link to pipe") {
+        QVERIFY(QFile::link(pipe, store));
+    } else if (kind == u"large") {
+        // A store that would be understood, but is larger than the bound.
+        QFile file(store);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Windows Registry Editor Version 5.00\n"
+                   "[HKEY_CURRENT_USER\\SOFTWARE\\Norvell\\Kontora18]\n"
+                   "\"KTPfad\"=\"/srv/kontora/\"\n;");
+        file.write(QByteArray(RegistryStore::kMaxFileSize, 'x'));
+        file.write("\n");
+    } else {
+        QVERIFY(QFile::link(kind, store));
+    }
+    const QFileInfo before(store);
+
+    // Unreadable at once, without waiting for a writer or reading without end.
+    const auto registry = openKey(store);
+    QCOMPARE(registry->read({}, u"KTPfad"_s), std::nullopt);
+    QVERIFY(!registry->write({}, u"KTPfad"_s, u"neu"_s, 0));
+    const QFileInfo after(store);
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QCOMPARE(after.size(), before.size());
+    QFile::remove(pipe);
 }
 
 void TestRegistry::access_data()

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,11 +44,14 @@ private Q_SLOTS:
     void storedSqlValues();
     void storedValueThatDoesNotUnscramble();
     void unreadableRegistryStore();
+    void unusableSettingEndsTheStart_data();
+    void unusableSettingEndsTheStart();
     void skinFromProductFolder();
     void skin_data();
     void skin();
     void processWithoutSwitchEndsSilently_data();
     void processWithoutSwitchEndsSilently();
+    void processWithSwitchShowsTheWizard_data();
     void processWithSwitchShowsTheWizard();
 };
 
@@ -157,6 +161,49 @@ void tst_Startup::unreadableRegistryStore()
     }
 }
 
+void tst_Startup::unusableSettingEndsTheStart_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<QString>("setting");
+
+    QTest::newRow("file key of eleven values")
+        << QByteArray("[Cipher]\nFileKey=7,1,2,3,4,5,6,7,8,9,10\n")
+        << QStringLiteral("[Cipher] FileKey");
+    QTest::newRow("start-up key outside 16 bits")
+        << QByteArray("[Cipher]\nStartupKey=70000,1,2,3,4,5,6,7,8,9\n")
+        << QStringLiteral("[Cipher] StartupKey");
+#ifndef Q_OS_WIN
+    QTest::newRow("windows folder") << QByteArray("PersonalBaseFolder=C:\\Users\\Public\n")
+                                    << QStringLiteral("[Paths] PersonalBaseFolder");
+#endif
+}
+
+void tst_Startup::unusableSettingEndsTheStart()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(QString, setting);
+    ScriptedDialogs dialogs;
+    const Installation installation;
+    const QString ini = installation.clientFolder() + QStringLiteral("/InstAssist.ini");
+    QFile file(ini);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write(lines);
+    file.close();
+
+    QVERIFY(!showAssistant(QStringLiteral("~zeigeform"), installation.clientFolder()));
+
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    QCOMPARE(dialogs.requests().size(), 1);
+    const Platform::Request &request = dialogs.requests().first();
+    QCOMPARE(request.id, QStringLiteral("settings.unreadable"));
+    QCOMPARE(request.style, Platform::MsgStyle::Critical);
+    QVERIFY2(request.text.contains(setting), qPrintable(request.text));
+    QVERIFY2(request.text.contains(QDir::toNativeSeparators(ini)), qPrintable(request.text));
+    // Nothing was set up, read or written.
+    QVERIFY(!global().registry);
+    QVERIFY(!QFileInfo::exists(installation.storeFile()));
+}
+
 void tst_Startup::skinFromProductFolder()
 {
     ScriptedDialogs dialogs;
@@ -224,15 +271,26 @@ void tst_Startup::processWithoutSwitchEndsSilently()
     QVERIFY(process.readAllStandardError().isEmpty());
 }
 
+void tst_Startup::processWithSwitchShowsTheWizard_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("switch") << QStringList{QStringLiteral("~zeigeform")};
+    // What follows the switch is the assistant's, not an option of Qt's.
+    QTest::newRow("Qt's platform option") << QStringList{
+        QStringLiteral("~zeigeform"), QStringLiteral("-platform"), QStringLiteral("bogus")};
+}
+
 void tst_Startup::processWithSwitchShowsTheWizard()
 {
+    QFETCH(QStringList, arguments);
     const Installation installation(QStringLiteral("Kontora Büro"));
     const QString program = installation.clientFolder() + QStringLiteral("/InstAssist");
     QVERIFY(QFile::copy(QStringLiteral(INSTASSIST_PROGRAM), program));
     QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
 
     QProcess process;
-    process.start(program, {QStringLiteral("~zeigeform")});
+    process.start(program, arguments);
     QVERIFY(process.waitForStarted());
     // The wizard stays open until someone closes it.
     QVERIFY(!process.waitForFinished(2000));

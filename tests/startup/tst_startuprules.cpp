@@ -2,9 +2,24 @@
 #include "startup/settings.h"
 #include "startup/startuprules.h"
 
+#include <QDir>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+// InstAssist.ini with the given bytes, in dir; its path.
+QString writeSettings(const QTemporaryDir &dir, const QByteArray &content)
+{
+    const QString path = dir.filePath(QStringLiteral("InstAssist.ini"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(content);
+    return path;
+}
+
+} // namespace
 
 class tst_StartupRules : public QObject
 {
@@ -21,6 +36,9 @@ private Q_SLOTS:
     void settingsFromFile();
     void settingsTakenAsWritten_data();
     void settingsTakenAsWritten();
+    void settingsThatCannotBeUsed_data();
+    void settingsThatCannotBeUsed();
+    void settingsFileThatCannotBeRead();
     void personalBaseFolder_data();
     void personalBaseFolder();
 };
@@ -123,7 +141,9 @@ void tst_StartupRules::productDirectory()
 void tst_StartupRules::settingsDefaults()
 {
     QTemporaryDir dir;
-    const Settings missing = Settings::load(dir.filePath(QStringLiteral("InstAssist.ini")));
+    const SettingsFile file = Settings::load(dir.filePath(QStringLiteral("InstAssist.ini")));
+    QVERIFY(file.problems.isEmpty());
+    const Settings &missing = file.settings;
     const Settings defaults = Settings::defaults();
     QCOMPARE(missing.jetPassword, QStringLiteral("k7vq2mzt"));
     QCOMPARE(missing.fileKey, defaults.fileKey);
@@ -137,22 +157,21 @@ void tst_StartupRules::settingsDefaults()
 void tst_StartupRules::settingsFromFile()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("InstAssist.ini"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[Database]\nJetPassword=geheim\nJetDriver=Jet Test\n"
-               "[Cipher]\nFileKey=7, 1,2,3,4,5,6,7,8,9\nStartupKey=1,2,3\n"
-               "[Paths]\nPersonalBaseFolder=../Dokumente\nRegistryStore=/var/tmp/store.reg\n"
-               "[Web]\nMakerHost=example.test\n");
-    file.close();
+    const QString path = writeSettings(
+        dir, "[Database]\nJetPassword=geheim\nJetDriver=Jet Test\n"
+             "[Cipher]\nFileKey=7, 1,2,3,4,5,6,7,8,9\nStartupKey=\n"
+             "[Paths]\nPersonalBaseFolder=../Dokumente\nRegistryStore=/var/tmp/store.reg\n"
+             "[Web]\nMakerHost=example.test\n");
 
-    const Settings s = Settings::load(path);
+    const SettingsFile loaded = Settings::load(path);
+    QVERIFY(loaded.problems.isEmpty());
+    const Settings &s = loaded.settings;
     QCOMPARE(s.jetPassword, QStringLiteral("geheim"));
     QCOMPARE(s.jetDriver, QStringLiteral("Jet Test"));
     QCOMPARE(s.sqlServerDriver, Settings::defaults().sqlServerDriver);
     const CipherKey fileKey{7, {1, 2, 3, 4, 5, 6, 7, 8, 9}};
     QCOMPARE(s.fileKey, fileKey);
-    QCOMPARE(s.startupKey, Settings::defaults().startupKey); // three values are no key
+    QCOMPARE(s.startupKey, Settings::defaults().startupKey); // an empty key is no key
     QCOMPARE(s.personalBaseFolder, QDir::cleanPath(dir.path() + QStringLiteral("/../Dokumente")));
     QCOMPARE(s.registryStore, QStringLiteral("/var/tmp/store.reg"));
     QCOMPARE(s.makerHost, QStringLiteral("example.test"));
@@ -181,10 +200,28 @@ void tst_StartupRules::settingsTakenAsWritten_data()
     QTest::newRow("umlauts, byte order mark")
         << QByteArray("\xef\xbb\xbf[Database]\nJetPassword=Grüße\n") << QStringLiteral("Grüße")
         << driver;
+    QTest::newRow("umlauts, UTF-8 without mark")
+        << QByteArray("[Database]\nJetPassword=Grüße\n") << QStringLiteral("Grüße") << driver;
+    QTest::newRow("umlauts, Windows-1252") << QByteArray("[Database]\r\nJetPassword=Gr\xfc\xdf"
+                                                         "e \x80\x96\r\n")
+                                           << QStringLiteral("Grüße €–") << driver;
     QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
     QTest::newRow("UTF-16 with byte order mark")
         << QByteArray(utf16(QStringLiteral("[Database]\r\nJetPassword=Grüße\r\n")))
         << QStringLiteral("Grüße") << driver;
+    QTest::newRow("single quotes") << QByteArray("[Database]\nJetPassword=' geheim '\n")
+                                   << QStringLiteral(" geheim ") << driver;
+    QTest::newRow("unmatched quote kept")
+        << QByteArray("[Database]\nJetPassword=\"geheim\n") << QStringLiteral("\"geheim") << driver;
+    QTest::newRow("different quotes kept") << QByteArray("[Database]\nJetPassword='geheim\"\n")
+                                           << QStringLiteral("'geheim\"") << driver;
+    QTest::newRow("first of two equal keys counts")
+        << QByteArray("[Database]\nJetPassword=erstes\njetpassword=zweites\n")
+        << QStringLiteral("erstes") << driver;
+    QTest::newRow("first of two equal sections counts")
+        << QByteArray("[Database]\nJetPassword=erstes\n[Web]\n[database]\nJetPassword=zweites\n"
+                      "JetDriver=Treiber\n")
+        << QStringLiteral("erstes") << QStringLiteral("Treiber");
     QTest::newRow("letter case of names")
         << QByteArray("[DATABASE]\njetpassword=klein\n") << QStringLiteral("klein") << driver;
     QTest::newRow("comment line") << QByteArray("[Database]\n;JetPassword=alt\nJetPassword=neu\n")
@@ -200,15 +237,110 @@ void tst_StartupRules::settingsTakenAsWritten()
     QFETCH(QString, jetPassword);
     QFETCH(QString, jetDriver);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("InstAssist.ini"));
-    QFile ini(path);
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write(file);
-    ini.close();
+    const SettingsFile s = Settings::load(writeSettings(dir, file));
+    QVERIFY(s.problems.isEmpty());
+    QCOMPARE(s.settings.jetPassword, jetPassword);
+    QCOMPARE(s.settings.jetDriver, jetDriver);
+}
 
-    const Settings s = Settings::load(path);
-    QCOMPARE(s.jetPassword, jetPassword);
-    QCOMPARE(s.jetDriver, jetDriver);
+void tst_StartupRules::settingsThatCannotBeUsed_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("unusable"); // "[Section] Key"
+    QTest::addColumn<QString>("personalBaseFolder");
+
+    const QByteArray key = "[Cipher]\nFileKey=";
+    const QString fileKey = QStringLiteral("[Cipher] FileKey");
+    const QString base = QStringLiteral("[Paths] PersonalBaseFolder");
+    QTest::newRow("eleven values") << key + "7,1,2,3,4,5,6,7,8,9,10\n"
+                                   << QStringList{fileKey} << QString();
+    QTest::newRow("nine values") << key + "7,1,2,3,4,5,6,7,8\n"
+                                 << QStringList{fileKey} << QString();
+    QTest::newRow("outside 16 bits") << key + "7,1,2,3,4,5,6,7,8,32768\n"
+                                     << QStringList{fileKey} << QString();
+    QTest::newRow("below 16 bits") << key + "-32769,1,2,3,4,5,6,7,8,9\n"
+                                   << QStringList{fileKey} << QString();
+    QTest::newRow("not a number") << key + "7,1,2,3,4,5,6,7,8,neun\n"
+                                  << QStringList{fileKey} << QString();
+    QTest::newRow("empty element") << key + "7,1,2,3,4,5,6,7,8,\n"
+                                   << QStringList{fileKey} << QString();
+    QTest::newRow("control character in a password")
+        << QByteArray("[Database]\nJetPassword=ge\x01heim\n")
+        << QStringList{QStringLiteral("[Database] JetPassword")} << QString();
+    QTest::newRow("bytes that do not decode")
+        << QByteArray("\xef\xbb\xbf[Web]\nMakerHost=www.\xff.de\n")
+        << QStringList{QStringLiteral("[Web] MakerHost")} << QString();
+#ifndef Q_OS_WIN
+    QTest::newRow("windows drive path")
+        << QByteArray("[Paths]\nPersonalBaseFolder=C:\\Users\\Public\\Kontora\n")
+        << QStringList{base} << QString();
+    QTest::newRow("drive-relative path")
+        << QByteArray("[Paths]\nRegistryStore=d:registry.reg\n")
+        << QStringList{QStringLiteral("[Paths] RegistryStore")} << QString();
+    QTest::newRow("network path") << QByteArray(
+                                         "[Paths]\nPersonalBaseFolder=\\\\server\\share\\Kontora\n")
+                                  << QStringList{base} << QString();
+    QTest::newRow("network path with slashes")
+        << QByteArray("[Paths]\nPersonalBaseFolder=//server/share/Kontora\n") << QStringList{base}
+        << QString();
+    QTest::newRow("colon inside a relative folder")
+        << QByteArray("[Paths]\nPersonalBaseFolder=Daten:2024\n") << QStringList()
+        << QStringLiteral("<dir>/Daten:2024");
+    QTest::newRow("three slashes are the root")
+        << QByteArray("[Paths]\nPersonalBaseFolder=///srv/kontora\n") << QStringList()
+        << QStringLiteral("/srv/kontora");
+#endif
+    QTest::newRow("tab in a password")
+        << QByteArray("[Database]\nJetPassword=ge\theim\n") << QStringList() << QString();
+    QTest::newRow("all of them")
+        << QByteArray("[Cipher]\nStartupKey=1,2,3\nFileKey=1,2,3,4,5,6,7,8,9,10,11\n"
+                      "[Database]\nJetPassword=\x7f\n")
+        << QStringList{QStringLiteral("[Database] JetPassword"), fileKey,
+                       QStringLiteral("[Cipher] StartupKey")}
+        << QString();
+}
+
+void tst_StartupRules::settingsThatCannotBeUsed()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, unusable);
+    QFETCH(QString, personalBaseFolder);
+    QTemporaryDir dir;
+    const SettingsFile s = Settings::load(writeSettings(dir, file));
+    QStringList named;
+    for (const SettingProblem &problem : s.problems) {
+        named.append(u'[' + problem.section + QStringLiteral("] ") + problem.key);
+        QVERIFY(!problem.reason.isEmpty());
+    }
+    QCOMPARE(named, unusable);
+    // An unusable value never stands in the settings; the setting keeps its default.
+    const Settings defaults = Settings::defaults();
+    QCOMPARE(s.settings.fileKey, defaults.fileKey);
+    QCOMPARE(s.settings.startupKey, defaults.startupKey);
+    QCOMPARE(s.settings.personalBaseFolder,
+             QString(personalBaseFolder).replace(QStringLiteral("<dir>"), dir.path()));
+    if (unusable.isEmpty())
+        return;
+    // The message names the file and every setting, and never shows a value.
+    const QString message = s.problemMessage();
+    const QString path = QDir::toNativeSeparators(dir.filePath(QStringLiteral("InstAssist.ini")));
+    QVERIFY2(message.contains(path), qPrintable(message));
+    for (const QString &name : std::as_const(unusable))
+        QVERIFY2(message.contains(name), qPrintable(message));
+    QVERIFY(!message.contains(QStringLiteral("heim")));
+}
+
+void tst_StartupRules::settingsFileThatCannotBeRead()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("InstAssist.ini"));
+    // A folder in the place of the file: permission bits would not stop root.
+    QVERIFY(QDir().mkpath(path));
+
+    const SettingsFile s = Settings::load(path);
+    QCOMPARE(s.problems.size(), 1);
+    QVERIFY(s.problems.first().key.isEmpty());
+    QVERIFY(s.problemMessage().contains(QDir::toNativeSeparators(path)));
 }
 
 void tst_StartupRules::personalBaseFolder_data()

@@ -2,10 +2,18 @@
 
 // Faults of the file system that a test brings about on purpose, also when it runs as root.
 
+#include <cerrno>
 #include <csignal>
+#include <cstddef>
+#include <cstdio>
+#include <fcntl.h>
 #include <linux/capability.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
+#include <thread>
 #include <unistd.h>
 
 // Root reads and writes past permission bits through two capabilities. Taking them out of the
@@ -64,3 +72,29 @@ private:
     void (*m_savedHandler)(int) = nullptr;
     bool m_active = false;
 };
+
+// A file system without the no-replace rename (NFS, SMB): renameat2 with flags fails with
+// EINVAL. work runs on a thread of its own on which the kernel answers every renameat2 so; the
+// filter ends with the thread. False when the filter could not be set up, and work did not run.
+template<typename Work> bool withoutNoReplaceRename(Work work)
+{
+    bool active = false;
+    std::thread thread([&] {
+        sock_filter filter[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EINVAL & SECCOMP_RET_DATA)),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        const sock_fprog program{sizeof filter / sizeof filter[0], filter};
+        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+            ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &program) != 0)
+            return;
+        // Without the filter a rename of nothing fails with ENOENT.
+        active = ::renameat2(AT_FDCWD, "", AT_FDCWD, "", RENAME_NOREPLACE) != 0 && errno == EINVAL;
+        if (active)
+            work();
+    });
+    thread.join();
+    return active;
+}

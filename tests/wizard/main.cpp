@@ -1,4 +1,5 @@
 #include "tst_controls.h"
+#include "tst_formtexts.h"
 #include "tst_wizardform.h"
 #include "tst_wizardlayout.h"
 
@@ -21,6 +22,10 @@ int main(int argc, char **argv)
     {
         TestWizardForm form;
         failures += QTest::qExec(&form, argc, argv);
+    }
+    {
+        TestFormTexts texts;
+        failures += QTest::qExec(&texts, argc, argv);
     }
     {
         TestWizardLayout layout;

@@ -245,6 +245,30 @@ void TestWizardForm::headerTemplateKept()
     QVERIFY(form->lblHead()->isMarkup());
 }
 
+void TestWizardForm::headerTakesAnyText_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("apostrophe") << QStringLiteral("Siehe: 'C:\\Kontora18\\'");
+    QTest::newRow("angle bracket") << QStringLiteral("Schritt <1> von 3");
+    QTest::newRow("ampersand") << QStringLiteral("Müller & Söhne");
+    QTest::newRow("entity look-alike") << QStringLiteral("&amp; &apos;");
+    QTest::newRow("double quote") << QStringLiteral("\"Kontora\" 'eingerichtet'");
+}
+
+void TestWizardForm::headerTakesAnyText()
+{
+    QFETCH(QString, text);
+    FormFixture fixture;
+    frmMDI *form = fixture.show();
+    QVERIFY(form);
+
+    form->setHeader(text);
+    QVERIFY(form->lblHead()->isMarkup());
+    QCOMPARE(headerOf(*form), text);
+    QCOMPARE(Controls::tag(form->lblHead()), kTemplate);
+}
+
 void TestWizardForm::editionLinks_data()
 {
     QTest::addColumn<int>("link");

@@ -16,6 +16,8 @@ private Q_SLOTS:
     void pages_data();
     void pages();
     void headerTemplateKept();
+    void headerTakesAnyText_data();
+    void headerTakesAnyText();
     void editionLinks_data();
     void editionLinks();
     void helpShowsPageItWasOpenedFor_data();
