@@ -4,6 +4,7 @@
 // in a successful open of the test PostgreSQL server through psqlODBC, against a bare ODBC open
 // of the same data source that reads the same value, in the same run.
 #include "database/sqlconnectioncheck.h"
+#include "median.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -22,13 +23,6 @@ namespace {
 constexpr double kTimeoutS = 5.0;
 constexpr double kFailingGoalS = 5.5;
 constexpr double kOpenGoalRatio = 1.2;
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const qsizetype middle = values.size() / 2;
-    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
-}
 
 double openMs(const SqlConnectionCheck::Request &request, bool *opened)
 {
