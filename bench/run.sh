@@ -12,6 +12,7 @@ build=${KONTORA_BENCH_BUILD:-build/bench}
 
 # name -> target; the executable lies in $build/bench/<name>/<target>.
 declare -A targets=(
+    [connect]=bench_connect
     [copy]=bench_copy
     [startup]=bench_startup
 )
@@ -30,6 +31,13 @@ for name in "${names[@]}"; do
 done
 
 export QT_QPA_PLATFORM=offscreen
+# The connection benchmark opens the same throw-away PostgreSQL server as the tests.
+if printf '%s\n' "${names[@]}" | grep -qx connect; then
+    tools/install-deps.sh
+    postgres=$(tools/test-postgres.sh start)
+    eval "$postgres"
+    trap '"$root"/tools/test-postgres.sh stop "$KONTORA_TEST_PG_DIR"' EXIT
+fi
 for name in "${names[@]}"; do
     echo "== $name"
     "$build/bench/$name/${targets[$name]}"
