@@ -59,12 +59,16 @@ public:
     void showFailure(const QString &message, const QString &status, bool closeButton) override;
     void showCopyFailure(const QString &status) override;
     void showConfigFilePage() override;
+    void databaseCheckStarted(bool testLinks) override;
+    void databaseCheckFinished(bool testLinks) override;
+    void refuseOldFormat() override;
     void copyStarted(const SharedProgress &progress) override;
     void copyFinished() override;
     void showCompletion() override;
     void hideWindow() override;
     void endAssistant() override;
-    // True while a copy runs: the window then takes no input and cannot be closed.
+    // True while a copy or a database check runs: the window then takes no input and cannot be
+    // closed.
     bool isBusy() const;
 
     // Header and help.
