@@ -13,6 +13,7 @@ build=${KONTORA_BENCH_BUILD:-build/bench}
 # name -> target; the executable lies in $build/bench/<name>/<target>.
 declare -A targets=(
     [config]=bench_config
+    [connect]=bench_connect
     [copy]=bench_copy
     [startup]=bench_startup
 )
@@ -36,6 +37,13 @@ declare -A arguments=(
     [config]="$root/tests/fuzz/corpus $root/build/fuzz/corpus/konfigleser"
 )
 
+# The connection benchmark opens the same throw-away PostgreSQL server as the tests.
+if printf '%s\n' "${names[@]}" | grep -qx connect; then
+    tools/install-deps.sh
+    postgres=$(tools/test-postgres.sh start)
+    eval "$postgres"
+    trap '"$root"/tools/test-postgres.sh stop "$KONTORA_TEST_PG_DIR"' EXIT
+fi
 for name in "${names[@]}"; do
     echo "== $name"
     # shellcheck disable=SC2086 # the folders are separate arguments

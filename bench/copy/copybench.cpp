@@ -2,6 +2,7 @@
 // progress page shown - against "cp -r" of the same generated tree in the same run, and prints
 // the ratio of the medians. The copy without any display is timed as well, to tell the page's
 // share from the copy's.
+#include "median.h"
 #include "setup/basedatacopy.h"
 #include "setup/copyprogress.h"
 #include "setup/kopierebasisdaten.h"
@@ -32,13 +33,6 @@ public:
 private:
     qint32 m_maximum = 0;
 };
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const qsizetype middle = values.size() / 2;
-    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
-}
 
 // Removes a finished copy and lets its writes reach the disk, so the next run starts level.
 void clearAway(const QString &path)

@@ -6,6 +6,8 @@
 //
 // usage: bench_startup [RUNS]
 
+#include "median.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -50,13 +52,6 @@ std::optional<double> timeRun(const Program &program, const QProcessEnvironment 
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return std::nullopt;
     return elapsed;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 bool copyExecutable(const QString &from, const QString &to)

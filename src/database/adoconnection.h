@@ -1,27 +1,84 @@
 #pragma once
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-#include <sql.h>
+#include <QString>
+#include <QVariant>
 
-// The assistant's one database connection, over ODBC, offering the few operations of an ADO
-// connection that the database checks use. Calls on a connection that is not open fail
-// harmlessly, so callers can run them one after another without checks in between.
+#include <memory>
+#include <optional>
+
+// The first error of the last operation that failed, as an ADO connection reports it.
+struct AdoError
+{
+    // Every failure of the driver that is not an authentication failure (E_FAIL).
+    static constexpr qint32 kFailed = qint32(0x80004005);
+    // The server refused the login (DB_SEC_E_AUTH_FAILED).
+    static constexpr qint32 kAuthenticationFailed = qint32(0x80040E4D);
+    // ADO's own errors: the operation needs a closed or an open connection, no driver stands in
+    // for the provider, the command gave no record.
+    static constexpr qint32 kConnectionClosed = qint32(0x800A0E78);
+    static constexpr qint32 kConnectionOpen = qint32(0x800A0E79);
+    static constexpr qint32 kProviderNotFound = qint32(0x800A0E7A);
+    static constexpr qint32 kNoRecord = qint32(0x800A0BCD);
+
+    qint32 number = 0;
+    QString description;
+};
+
+// A database connection over ODBC with the few operations of an ADO connection that the
+// database checks use: an OLE DB provider with its dynamic properties, open, read one value,
+// close. Each provider is served by an ODBC driver given at construction; the properties become
+// the driver's connection attributes. Calls on a connection that is not open fail harmlessly
+// and say so in error(), so callers can run them one after another. Every driver handle is
+// released when the connection closes or goes.
+//
+// The ADO properties "Persist Security Info" and the cursor location have no counterpart: the
+// connection string exists only for the open, and the one value is read forward only.
+//
+// A connection belongs to one thread at a time; open() blocks and may run on any thread.
 class AdoConnection
 {
 public:
-    AdoConnection() = default;
+    // The ODBC driver of each provider: a name the driver manager knows, or the path of the
+    // driver's library.
+    struct Drivers
+    {
+        QString sqlServer; // for "SQLOLEDB.1"
+        QString jet;       // for "Microsoft.Jet.OLEDB.4.0"
+    };
+
+    explicit AdoConnection(Drivers drivers = {});
     ~AdoConnection();
     AdoConnection(const AdoConnection &) = delete;
     AdoConnection &operator=(const AdoConnection &) = delete;
 
-    // 0 when closed, 1 when open.
-    int state() const { return m_dbc == SQL_NULL_HDBC ? 0 : 1; }
+    // Seconds the open waits for the server; 0 waits as long as the driver does. Default 15.
+    void setConnectionTimeout(int seconds);
+    // "SQLOLEDB.1" or "Microsoft.Jet.OLEDB.4.0"; false for any other, or while open.
+    bool setProvider(const QString &provider);
+    // A dynamic property of the provider: "Data Source", "Initial Catalog", "User ID",
+    // "Password", "Integrated Security" (only "SSPI" asks for a trusted connection) of SQL
+    // Server; "Data Source" and "Jet OLEDB:Database Password" of Jet. False for a name the
+    // provider does not have; the value is used by the next open.
+    bool setProperty(const QString &name, const QVariant &value);
+
+    // Opens with the provider and properties set. On failure the connection stays closed and
+    // error() has the driver's first error: its number tells an authentication failure from
+    // every other failure, its description is the driver's text without any password.
+    bool open();
+    // 0 closed, 1 open.
+    int state() const;
+    const AdoError &error() const;
+
+    // Runs commandText and gives field 0 of its first record: the value as text, or a QVariant
+    // without a value for a null. Nothing when the command fails or yields no record.
+    std::optional<QVariant> execute(const QString &commandText);
     // False when the connection was not open.
     bool close();
 
+    // What the next open hands to the driver. It holds the password: never show or log it.
+    QString connectionString() const;
+
 private:
-    SQLHENV m_env = SQL_NULL_HENV;
-    SQLHDBC m_dbc = SQL_NULL_HDBC;
+    struct Private;
+    std::unique_ptr<Private> d;
 };

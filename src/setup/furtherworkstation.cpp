@@ -3,7 +3,7 @@
 #include "common/paths.h"
 #include "config/pruefekonfigdatei.h"
 #include "platform/dialoghandler.h"
-#include "setup/databasechecks.h"
+#include "setup/datenbankpruefung.h"
 #include "setup/kopierebasisdaten.h"
 #include "setup/setupview.h"
 #include "setup/zeigeabschluss.h"
@@ -17,10 +17,9 @@ const QString kBasisdatenMarker = QStringLiteral("res\\Lay!Ticket!!Fields.fcd");
 
 } // namespace
 
-FurtherWorkstation::FurtherWorkstation(SetupView &view, Global &state, DatabaseChecks &checks)
+FurtherWorkstation::FurtherWorkstation(SetupView &view, Global &state)
     : m_view(view)
     , m_state(state)
-    , m_checks(checks)
 {}
 
 void FurtherWorkstation::Einrichten()
@@ -60,11 +59,14 @@ QString FurtherWorkstation::PruefeKonfigDatei(const QString &path)
         return *ergebnis;
     m_edition = std::get<Edition>(edition);
     if (m_edition == Edition::SmallBusiness) {
-        if (!m_checks.PruefeDatenbankBuild(m_state.dataDir))
+        if (!PruefeDatenbankBuild(m_view, m_state, m_state.dataDir))
             return KonfigErgebnis::kOldVersion;
-    } else if (!m_checks.PruefeSQLVerbindung(m_state.SQLServerName, m_state.SQLLogin,
-                                             m_state.SQLKennwort, m_state.SQLKennwort)) {
-        return KonfigErgebnis::kSqlServer;
+    } else {
+        // The check writes the access data back into the module state once they open.
+        const QString login = m_state.SQLLogin;
+        const QString password = m_state.SQLKennwort;
+        if (!PruefeSQLVerbindung(m_view, m_state, m_state.SQLServerName, login, password, password))
+            return KonfigErgebnis::kSqlServer;
     }
 
     if (!DateiExistiert(m_state.dataDir + kBasisdatenMarker))

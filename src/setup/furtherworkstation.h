@@ -6,7 +6,6 @@
 
 #include <optional>
 
-class DatabaseChecks;
 class SetupView;
 struct Global;
 
@@ -18,7 +17,7 @@ struct Global;
 class FurtherWorkstation
 {
 public:
-    FurtherWorkstation(SetupView &view, Global &state, DatabaseChecks &checks);
+    FurtherWorkstation(SetupView &view, Global &state);
 
     // Runs the road from the click on OK: to the completion page, to the base-data copy, or to a
     // message under "Fehler beim Registrierungsvorgang!", after which the page stays for another
@@ -38,6 +37,5 @@ public:
 private:
     SetupView &m_view;
     Global &m_state;
-    DatabaseChecks &m_checks;
     std::optional<Edition> m_edition;
 };

@@ -37,6 +37,16 @@ public:
     // What page 7 holds, as the workstation configuration file takes it.
     virtual KonfigDaten configPageInput() = 0;
 
+    // A database check runs on another thread from databaseCheckStarted to
+    // databaseCheckFinished: the hourglass shows and the window takes no input meanwhile;
+    // testLinks also shows the busy state on the connection test links.
+    virtual void databaseCheckStarted(bool testLinks) = 0;
+    virtual void databaseCheckFinished(bool testLinks) = 0;
+
+    // A database of an older format was found: the multi-user set-up is closed for this run,
+    // and the wizard goes back to its first page.
+    virtual void refuseOldFormat() = 0;
+
     // The progress page turned into the completion page with its start button.
     virtual void showCompletion() = 0;
     // On the completion page, the close button in place of the start button, for a user who is

@@ -12,6 +12,7 @@
 #include "wizard/controls/vbcolor.h"
 #include "wizard/inputblocker.h"
 #include "wizard/progresspage.h"
+#include "wizard/wartecursor.h"
 
 #include <QCoreApplication>
 
@@ -90,4 +91,34 @@ void frmMDI::showConfigFilePage()
     txtLoginChk_Change(0);
     Hider()->show();
     ShowPage(Page::ConfigFile);
+}
+
+void frmMDI::databaseCheckStarted(bool testLinks)
+{
+    if (testLinks) {
+        for (int i = 0; i < 2; ++i) {
+            lnkSQLServerTest(i)->setCaption(QStringLiteral("Prüfe, Moment bitte..."));
+            lnkSQLServerTest(i)->setEnabled(false);
+        }
+    }
+    SetzeWartecursor(true);
+    m_inputBlocker = std::make_unique<InputBlocker>(this);
+}
+
+void frmMDI::databaseCheckFinished(bool testLinks)
+{
+    m_inputBlocker.reset();
+    if (testLinks) {
+        for (int i = 0; i < 2; ++i) {
+            lnkSQLServerTest(i)->setCaption(QStringLiteral("Verbindungsdaten jetzt überprüfen"));
+            lnkSQLServerTest(i)->setEnabled(true);
+        }
+    }
+    SetzeWartecursor(false);
+}
+
+void frmMDI::refuseOldFormat()
+{
+    lnkEdition(1)->setEnabled(false);
+    ShowPage(Page::EditionChoice);
 }

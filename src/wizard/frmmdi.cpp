@@ -1,7 +1,6 @@
 #include "wizard/frmmdi.h"
 
 #include "platform/systemservices.h"
-#include "setup/databasechecks.h"
 #include "startup/global.h"
 #include "wizard/controls/flatedit.h"
 #include "wizard/controls/hoverlink.h"

@@ -11,7 +11,6 @@
 #include <array>
 #include <memory>
 
-class DatabaseChecks;
 class FlatEdit;
 class HoverLink;
 class InfoPanel;
@@ -60,6 +59,9 @@ public:
     void showFailure(const QString &message, const QString &status, bool closeButton) override;
     void showCopyFailure(const QString &status) override;
     void showConfigFilePage() override;
+    void databaseCheckStarted(bool testLinks) override;
+    void databaseCheckFinished(bool testLinks) override;
+    void refuseOldFormat() override;
     KonfigDaten configPageInput() override;
     void copyStarted(const SharedProgress &progress) override;
     void copyFinished() override;
@@ -67,11 +69,9 @@ public:
     void hideWindow() override;
     void endAssistant() override;
     void showCloseInsteadOfStart() override;
-    // True while a copy runs: the window then takes no input and cannot be closed.
+    // True while a copy or a database check runs: the window then takes no input and cannot be
+    // closed.
     bool isBusy() const;
-
-    // The database checks that the further-workstation road runs; Main plugs them in.
-    void setDatabaseChecks(std::unique_ptr<DatabaseChecks> checks);
 
     // The input checks of the SQL Server fields of the Professional page and of the
     // configuration-file page; they enable the button or link that goes on. Index is the field
@@ -218,7 +218,6 @@ private:
     std::unique_ptr<SystemServices> m_systemServices;
     std::unique_ptr<ProgressPage> m_progressPage;
     std::unique_ptr<InputBlocker> m_inputBlocker;
-    std::unique_ptr<DatabaseChecks> m_databaseChecks;
     CommonDialog m_Dlg;
 
     PushButton *m_cmdHelp = nullptr;

@@ -1,167 +1,22 @@
-// The workstation configuration file through the form: a further workstation set up from
-// KTClient.cfg in its product directory, the save link of the configuration-file page, and the
-// input checks of the SQL Server fields. Real folders and the real registry store; the database
-// checks answer as a test case tells them.
+// The configuration-file page through the form: the save link with its dialog, read-back and
+// ends, the file a new Small-Business installation leaves in the product directory, and the input
+// checks of the SQL Server fields. Real folders and the real registry store.
 
-#include "app/startup.h"
-#include "config/dateizugriff.h"
 #include "config/konfigformat.h"
-#include "config/konfiginhalt.h"
 #include "config/pruefekonfigdatei.h"
-#include "config/windows1252.h"
-#include "platform/registry.h"
-#include "productinstallation.h"
 #include "scripteddialogs.h"
-#include "setup/databasechecks.h"
 #include "setup/schreibekonfigdatei.h"
-#include "startup/global.h"
 #include "treesnapshot.h"
-#include "wizard/controls/flatedit.h"
-#include "wizard/controls/hoverlink.h"
-#include "wizard/controls/label.h"
 #include "wizard/controls/pushbutton.h"
 #include "wizard/controls/tabpage.h"
 #include "wizard/controls/tag.h"
-#include "wizard/frmmdi.h"
+#include "workstation.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTest>
 
 using Platform::Request;
 
-Q_DECLARE_METATYPE(Edition)
-
-namespace {
-
-const QString kFailureTitle = QStringLiteral("Fehler beim Registrierungsvorgang!");
-const QString kMarker = QStringLiteral("res/Lay!Ticket!!Fields.fcd");
-
-// What the database checks answer, and what they were asked.
-struct Databases
-{
-    bool jetCurrent = true;
-    bool sqlOpens = true;
-    QStringList asked;
-};
-
-class AnsweringChecks : public DatabaseChecks
-{
-public:
-    explicit AnsweringChecks(Databases &databases)
-        : m_databases(databases)
-    {}
-
-    bool PruefeDatenbankBuild(const QString &dataDir) override
-    {
-        m_databases.asked.append(QStringLiteral("Jet ") + dataDir);
-        return m_databases.jetCurrent;
-    }
-    bool PruefeSQLVerbindung(const QString &server, const QString &login, const QString &password,
-                             const QString &passwordRepeated) override
-    {
-        m_databases.asked.append(
-            QStringList{QStringLiteral("SQL"), server, login, password, passwordRepeated}.join(
-                u'|'));
-        return m_databases.sqlOpens;
-    }
-
-private:
-    Databases &m_databases;
-};
-
-// A workstation's product installation with the product's base data in its "Konfig" folder,
-// and a shared data directory beside it.
-class Workstation : public ProductInstallation
-{
-public:
-    Workstation()
-    {
-        write(konfig() + QStringLiteral("/Kontora.ini"), "[Kontora]\r\nVersion=18\r\n");
-        write(konfig() + QStringLiteral("/Daten/NewCont.fdb"), QByteArray(7000, 'c'));
-        write(konfig() + QStringLiteral("/Daten/NewLog.fdb"), QByteArray(900, 'l'));
-        write(konfig() + u'/' + kMarker, "fields");
-        QDir().mkpath(sharedDir());
-    }
-
-    QString konfig() const { return productDir() + QStringLiteral("Konfig"); }
-    QString sharedDir() const { return root() + QStringLiteral("/Netz/Kontora/"); }
-    QString configFile() const { return productDir() + QStringLiteral("KTClient.cfg"); }
-
-    frmMDI *start(Databases &databases) const
-    {
-        frmMDI *form = showAssistant(QStringLiteral("~zeigeform"), clientFolder());
-        form->setDatabaseChecks(std::make_unique<AnsweringChecks>(databases));
-        return form;
-    }
-};
-
-// A configuration file as the first workstation writes it, with the key of the settings.
-void writeConfigFile(const QString &path, const KonfigDaten &daten)
-{
-    const std::optional<QByteArray> inhalt =
-        KonfigInhalt(daten, Settings::defaults().fileKey, systemZufall);
-    QVERIFY(inhalt);
-    QVERIFY(SchreibeDatei(path, *inhalt));
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void letClosedFormGo()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// The message boxes among the requests, as "title: text".
-QStringList messages(const QList<Request> &requests)
-{
-    QStringList shown;
-    for (const Request &request : requests) {
-        if (request.kind == Request::Kind::MessageBox)
-            shown.append(request.title + QStringLiteral(": ") + request.text);
-    }
-    return shown;
-}
-
-// The configuration-file page, reached from the further-workstation page through its link for
-// edition, with the page's fields filled in.
-void openConfigPageFromPage3(frmMDI *form, Edition edition, const QString &dataDir,
-                             const QStringList &fields)
-{
-    form->ShowPage(Page::FurtherWorkstation);
-    QTest::mouseClick(form->lnkMakeConfig(edition == Edition::SmallBusiness ? 0 : 1),
-                      Qt::LeftButton);
-    QCOMPARE(form->currentPage(), int(Page::ConfigFile));
-    form->lnkNetzDir(2)->setCaption(dataDir);
-    for (int i = 0; i < fields.size(); ++i)
-        form->txtLoginChk(i)->setText(fields.at(i));
-}
-
-// The configuration-file page at the end of a set-up of a new multi-user environment: not
-// opened from another page.
-void openConfigPageAtTheEnd(frmMDI *form, Edition edition, const QString &dataDir,
-                            const QStringList &fields)
-{
-    form->Edition = edition;
-    form->ShowPage(Page::ConfigFile);
-    // As the set-up that chose the directory does, it runs the page's input check.
-    form->lnkNetzDir(2)->setCaption(dataDir);
-    form->txtLoginChk_Change(0);
-    for (int i = 0; i < fields.size(); ++i)
-        form->txtLoginChk(i)->setText(fields.at(i));
-}
-
-const QStringList kProfessionalFields{QStringLiteral("SQLSRV\\KONTORA"), QStringLiteral("sa"),
-                                      QStringLiteral("Geheim;1"), QStringLiteral("Geheim;1")};
-
-} // namespace
-
-class tst_Workstation : public QObject
+class tst_ConfigFile : public QObject
 {
     Q_OBJECT
 
@@ -169,14 +24,6 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    // The further workstation.
-    void furtherWorkstation_data();
-    void furtherWorkstation();
-    void missingBaseDataAreCopied();
-    void refusedFile_data();
-    void refusedFile();
-
-    // The save link.
     void smallBusinessSetUpWritesTheFile();
     void directoryChosenOnPage7EnablesTheLink();
     void saveReturnsToTheOpeningPage();
@@ -190,18 +37,16 @@ private Q_SLOTS:
     void dialogFilterWithNul();
     void writerAddsTheSeparator_data();
     void writerAddsTheSeparator();
-
-    // The input checks.
     void loginChecks_data();
     void loginChecks();
 };
 
-void tst_Workstation::init()
+void tst_ConfigFile::init()
 {
     resetGlobal();
 }
 
-void tst_Workstation::cleanup()
+void tst_ConfigFile::cleanup()
 {
     if (frmMDI *form = frmMDI::instance())
         form->close();
@@ -210,150 +55,9 @@ void tst_Workstation::cleanup()
     resetGlobal();
 }
 
-void tst_Workstation::furtherWorkstation_data()
-{
-    QTest::addColumn<Edition>("edition");
-    QTest::addColumn<QString>("login");
-    QTest::addColumn<QString>("asked");
-
-    QTest::newRow("Small-Business")
-        << Edition::SmallBusiness << QStringLiteral("sa") << QStringLiteral("Jet <shared>");
-    QTest::newRow("Professional") << Edition::Professional << QStringLiteral("kontora")
-                                  << QStringLiteral(
-                                         "SQL|SRV\\SQL|kontora|pa;ss\r\nwort|pa;ss\r\nwort");
-    QTest::newRow("Professional with Windows authentication")
-        << Edition::Professional << QString()
-        << QStringLiteral("SQL|SRV\\SQL||pa;ss\r\nwort|pa;ss\r\nwort");
-}
-
-// A file of the first workstation in the product directory, a data directory with the base
-// data: OK completes the workstation.
-void tst_Workstation::furtherWorkstation()
-{
-    QFETCH(Edition, edition);
-    QFETCH(QString, login);
-    QFETCH(QString, asked);
-    ScriptedDialogs dialogs;
-    Workstation station;
-    Workstation::write(station.sharedDir() + kMarker, "fields");
-    writeConfigFile(station.configFile(), {edition, station.sharedDir(), QStringLiteral("SRV\\SQL"),
-                                           login, QStringLiteral("pa;ss\r\nwort")});
-    Databases databases;
-    frmMDI *form = station.start(databases);
-    form->ShowPage(Page::FurtherWorkstation);
-    QTest::mouseClick(form->cmdNetzEdOK(), Qt::LeftButton);
-
-    QCOMPARE(databases.asked,
-             QStringList{asked.replace(QStringLiteral("<shared>"), station.sharedDir())});
-    QCOMPARE(form->currentPage(), int(Page::Progress));
-    QVERIFY(form->cmdStartKontora()->isVisible());
-    QCOMPARE(form->Edition, edition);
-    QCOMPARE(station.storedDataDir(), QVariant(station.sharedDir()));
-    const Global &state = global();
-    QCOMPARE(state.dataDir, station.sharedDir());
-    QCOMPARE(state.SQLServerName, QStringLiteral("SRV\\SQL"));
-    QCOMPARE(state.SQLLogin, edition == Edition::SmallBusiness ? QStringLiteral("~.~") : login);
-    QCOMPARE(state.SQLKennwort, QStringLiteral("pa;ss\r\nwort"));
-    QVERIFY(dialogs.requests().isEmpty());
-}
-
-// The data directory lacks the base data: they are copied on the progress page, and then the
-// workstation is complete.
-void tst_Workstation::missingBaseDataAreCopied()
-{
-    ScriptedDialogs dialogs;
-    Workstation station;
-    const QByteArray contacts("the shared contacts");
-    Workstation::write(station.sharedDir() + QStringLiteral("Daten/Contact.fdb"), contacts);
-    writeConfigFile(station.configFile(),
-                    {Edition::SmallBusiness, station.sharedDir(), {}, {}, {}});
-    Databases databases;
-    frmMDI *form = station.start(databases);
-    form->ShowPage(Page::FurtherWorkstation);
-    QTest::mouseClick(form->cmdNetzEdOK(), Qt::LeftButton);
-
-    QCOMPARE(form->currentPage(), int(Page::Progress));
-    QVERIFY(form->cmdStartKontora()->isVisible());
-    QCOMPARE(readFile(station.sharedDir() + kMarker), QByteArray("fields"));
-    QCOMPARE(readFile(station.sharedDir() + QStringLiteral("Kontora.ini")),
-             QByteArray("[Kontora]\r\nVersion=18\r\n"));
-    // The shared database stays; the templates beside it go.
-    QCOMPARE(readFile(station.sharedDir() + QStringLiteral("Daten/Contact.fdb")), contacts);
-    QVERIFY(!QFile::exists(station.sharedDir() + QStringLiteral("Daten/NewCont.fdb")));
-    QCOMPARE(station.storedDataDir(), QVariant(global().dataDir));
-    QVERIFY(dialogs.requests().isEmpty());
-}
-
-void tst_Workstation::refusedFile_data()
-{
-    QTest::addColumn<QByteArray>("file"); // "none": no file
-    QTest::addColumn<bool>("jetCurrent");
-    QTest::addColumn<bool>("sqlOpens");
-    QTest::addColumn<QString>("message"); // empty: no message; "missing": the missing file's
-    QTest::addColumn<bool>("takenOver");  // the file's values are in the module state
-    QTest::addColumn<Edition>("edition");
-
-    const CipherKey key = Settings::defaults().fileKey;
-    const auto file = [&](Edition edition, const QString &login) {
-        return QByteArray(*KonfigInhalt({edition, QStringLiteral("/srv/netz/"),
-                                         QStringLiteral("SRV"), login, QStringLiteral("pw")},
-                                        key, systemZufall) +
-                          "\r\n");
-    };
-    QTest::newRow("no file") << QByteArray("none") << true << true << QStringLiteral("missing")
-                             << false << Edition::Personal;
-    QTest::newRow("empty file") << QByteArray() << true << true
-                                << KonfigErgebnis::kUngueltigOderBeschaedigt << false
-                                << Edition::Personal;
-    QTest::newRow("an old Jet database") << file(Edition::SmallBusiness, {}) << false << true
-                                         << QString() << true << Edition::SmallBusiness;
-    QTest::newRow("the SQL Server does not open")
-        << file(Edition::Professional, QStringLiteral("sa")) << true << false
-        << KonfigErgebnis::kSqlServer << true << Edition::Professional;
-    QTest::newRow("edition 2 with a login")
-        << file(Edition::Professional, QStringLiteral("sa")).replace(3, 1, "2") << true << true
-        << KonfigErgebnis::kUngueltig << true << Edition::Personal;
-    QTest::newRow("the edition missing")
-        << file(Edition::Professional, QStringLiteral("sa")).remove(3, 1) << true << true
-        << KonfigErgebnis::kBeschaedigt << true << Edition::Personal;
-}
-
-// A file that does not lead to a complete workstation: the page stays, with the message of the
-// reader under the failure title, and nothing is stored in the registry.
-void tst_Workstation::refusedFile()
-{
-    QFETCH(QByteArray, file);
-    QFETCH(bool, jetCurrent);
-    QFETCH(bool, sqlOpens);
-    QFETCH(QString, message);
-    QFETCH(bool, takenOver);
-    QFETCH(Edition, edition);
-    ScriptedDialogs dialogs;
-    Workstation station;
-    if (file != "none")
-        Workstation::write(station.configFile(), file);
-    Databases databases{jetCurrent, sqlOpens, {}};
-    frmMDI *form = station.start(databases);
-    form->ShowPage(Page::FurtherWorkstation);
-    QTest::mouseClick(form->cmdNetzEdOK(), Qt::LeftButton);
-
-    if (message == QStringLiteral("missing"))
-        message = KonfigErgebnis::fehlt(station.productDir());
-    QCOMPARE(messages(dialogs.requests()),
-             message.isEmpty() ? QStringList() : QStringList{kFailureTitle + u": " + message});
-    if (!message.isEmpty())
-        QCOMPARE(dialogs.requests().constFirst().style, Platform::MsgStyle::Exclamation);
-    QCOMPARE(form->currentPage(), int(Page::FurtherWorkstation));
-    QCOMPARE(station.storedDataDir(), QVariant());
-    QCOMPARE(form->Edition, edition);
-    // Taken over all the same.
-    QCOMPARE(global().dataDir, takenOver ? QStringLiteral("/srv/netz/") : QString());
-    QCOMPARE(global().SQLKennwort, takenOver ? QStringLiteral("pw") : QString());
-}
-
 // A new Small-Business installation ends on page 7 with the configuration file already in the
 // product directory and the save link ready; the save completes the set-up.
-void tst_Workstation::smallBusinessSetUpWritesTheFile()
+void tst_ConfigFile::smallBusinessSetUpWritesTheFile()
 {
     ScriptedDialogs dialogs;
     Workstation station;
@@ -364,8 +68,7 @@ void tst_Workstation::smallBusinessSetUpWritesTheFile()
     QTemporaryDir target;
     const QString chosen = target.filePath(QStringLiteral("KTClient.cfg"));
     dialogs.handler().setAutomaticPath(QStringLiteral("Dateidialog"), chosen);
-    Databases databases;
-    frmMDI *form = station.start(databases);
+    frmMDI *form = station.start();
     QTest::mouseClick(form->lnkEdition(1), Qt::LeftButton);
     QTest::mouseClick(form->lnkMakeFirstNetz(), Qt::LeftButton);
     QTest::mouseClick(form->lnkEdition(2), Qt::LeftButton);
@@ -392,14 +95,13 @@ void tst_Workstation::smallBusinessSetUpWritesTheFile()
 
 // On page 7 opened for a Small-Business file the SQL fields are hidden: the directory choice
 // alone enables the save link.
-void tst_Workstation::directoryChosenOnPage7EnablesTheLink()
+void tst_ConfigFile::directoryChosenOnPage7EnablesTheLink()
 {
     ScriptedDialogs dialogs;
     Workstation station;
     dialogs.handler().setAutomaticPath(QStringLiteral("lnkNetzDir"),
                                        station.root() + QStringLiteral("/Netz/Kontora"));
-    Databases databases;
-    frmMDI *form = station.start(databases);
+    frmMDI *form = station.start();
     form->ShowPage(Page::FurtherWorkstation);
     QTest::mouseClick(form->lnkMakeConfig(0), Qt::LeftButton);
     QVERIFY(!form->txtLoginChk(0)->isVisible());
@@ -410,7 +112,7 @@ void tst_Workstation::directoryChosenOnPage7EnablesTheLink()
 }
 
 // Page 7 opened from page 3: the file is saved and verified, and page 3 shows again.
-void tst_Workstation::saveReturnsToTheOpeningPage()
+void tst_ConfigFile::saveReturnsToTheOpeningPage()
 {
     ScriptedDialogs dialogs;
     Workstation station;
@@ -418,8 +120,7 @@ void tst_Workstation::saveReturnsToTheOpeningPage()
     const QString chosen = target.filePath(QStringLiteral("KTClient.cfg"));
     dialogs.handler().setAutomaticPath(QStringLiteral("Dateidialog"), chosen);
     Workstation::write(station.configFile(), "an older copy");
-    Databases databases;
-    frmMDI *form = station.start(databases);
+    frmMDI *form = station.start();
     openConfigPageFromPage3(form, Edition::Professional, station.sharedDir(), kProfessionalFields);
     QVERIFY(form->lnkMakeKTClient()->isEnabled());
     QTest::mouseClick(form->lnkMakeKTClient(), Qt::LeftButton);
@@ -457,7 +158,7 @@ void tst_Workstation::saveReturnsToTheOpeningPage()
              kFailureTitle + u": " + KonfigErgebnis::fehlt(station.productDir()));
 }
 
-void tst_Workstation::saveAtTheEndCompletes_data()
+void tst_ConfigFile::saveAtTheEndCompletes_data()
 {
     QTest::addColumn<Edition>("edition");
     QTest::addColumn<QStringList>("fields");
@@ -476,7 +177,7 @@ void tst_Workstation::saveAtTheEndCompletes_data()
 
 // Page 7 at the end of a new multi-user environment: the save completes the set-up and leaves
 // the same file in the product directory.
-void tst_Workstation::saveAtTheEndCompletes()
+void tst_ConfigFile::saveAtTheEndCompletes()
 {
     QFETCH(Edition, edition);
     QFETCH(QStringList, fields);
@@ -486,8 +187,7 @@ void tst_Workstation::saveAtTheEndCompletes()
     QTemporaryDir target;
     const QString chosen = target.filePath(QStringLiteral("Sicherung.cfg"));
     dialogs.handler().setAutomaticPath(QStringLiteral("Dateidialog"), chosen);
-    Databases databases;
-    frmMDI *form = station.start(databases);
+    frmMDI *form = station.start();
     openConfigPageAtTheEnd(form, edition, station.sharedDir(), fields);
     QTest::mouseClick(form->lnkMakeKTClient(), Qt::LeftButton);
 
@@ -507,14 +207,13 @@ void tst_Workstation::saveAtTheEndCompletes()
 
 // Saving into the product directory itself: the old copy is deleted before the new one is
 // written there, and the end finds it in place.
-void tst_Workstation::saveIntoTheProductDirectory()
+void tst_ConfigFile::saveIntoTheProductDirectory()
 {
     ScriptedDialogs dialogs;
     Workstation station;
     Workstation::write(station.configFile(), "an older copy");
     dialogs.handler().setAutomaticPath(QStringLiteral("Dateidialog"), station.configFile());
-    Databases databases;
-    frmMDI *form = station.start(databases);
+    frmMDI *form = station.start();
     openConfigPageAtTheEnd(form, Edition::Professional, station.sharedDir(), kProfessionalFields);
     QTest::mouseClick(form->lnkMakeKTClient(), Qt::LeftButton);
 
@@ -528,15 +227,14 @@ void tst_Workstation::saveIntoTheProductDirectory()
 }
 
 // A cancelled dialog changes nothing, not even the copy in the product directory.
-void tst_Workstation::saveCancelled()
+void tst_ConfigFile::saveCancelled()
 {
     ScriptedDialogs dialogs;
     dialogs.handler().setDefaultAction(Platform::DialogHandler::DefaultAction::Reject);
     Workstation station;
     Workstation::write(station.configFile(), "an older copy");
     const QMap<QString, QByteArray> before = treeSnapshot(station.root(), true);
-    Databases databases;
-    frmMDI *form = station.start(databases);
+    frmMDI *form = station.start();
     openConfigPageFromPage3(form, Edition::Professional, station.sharedDir(), kProfessionalFields);
     QTest::mouseClick(form->lnkMakeKTClient(), Qt::LeftButton);
 
@@ -548,7 +246,7 @@ void tst_Workstation::saveCancelled()
     QCOMPARE(dialogs.requests().constFirst().kind, Request::Kind::SaveFile);
 }
 
-void tst_Workstation::saveFails_data()
+void tst_ConfigFile::saveFails_data()
 {
     QTest::addColumn<QString>("target"); // below the temporary folder
     QTest::addColumn<QString>("server");
@@ -574,7 +272,7 @@ void tst_Workstation::saveFails_data()
 }
 
 // The save fails: its message, and the page stays for another try.
-void tst_Workstation::saveFails()
+void tst_ConfigFile::saveFails()
 {
     QFETCH(QString, target);
     QFETCH(QString, server);
@@ -586,8 +284,7 @@ void tst_Workstation::saveFails()
     QTemporaryDir folder;
     const QString chosen = folder.filePath(target);
     dialogs.handler().setAutomaticPath(QStringLiteral("Dateidialog"), chosen);
-    Databases databases;
-    frmMDI *form = station.start(databases);
+    frmMDI *form = station.start();
     if (failingKey)
         global().settings.fileKey = {78, {100, 4, 35, 61, 77, 93, 50, 92, 55}};
     openConfigPageAtTheEnd(form, Edition::Professional, station.sharedDir(),
@@ -604,7 +301,7 @@ void tst_Workstation::saveFails()
 
 // The copy cannot be written into the product directory (here a folder has the file's name):
 // the completion page offers only the close button, and the user is reminded to copy the file.
-void tst_Workstation::copyIntoTheProductDirectoryFails()
+void tst_ConfigFile::copyIntoTheProductDirectoryFails()
 {
     ScriptedDialogs dialogs;
     Workstation station;
@@ -612,8 +309,7 @@ void tst_Workstation::copyIntoTheProductDirectoryFails()
     QTemporaryDir target;
     dialogs.handler().setAutomaticPath(QStringLiteral("Dateidialog"),
                                        target.filePath(QStringLiteral("KTClient.cfg")));
-    Databases databases;
-    frmMDI *form = station.start(databases);
+    frmMDI *form = station.start();
     openConfigPageAtTheEnd(form, Edition::SmallBusiness, station.sharedDir(), {});
     QTest::mouseClick(form->lnkMakeKTClient(), Qt::LeftButton);
 
@@ -631,12 +327,11 @@ void tst_Workstation::copyIntoTheProductDirectoryFails()
     QCOMPARE(dialogs.requests().constLast().style, Platform::MsgStyle::Information);
 }
 
-void tst_Workstation::dialogFilterWithNul()
+void tst_ConfigFile::dialogFilterWithNul()
 {
     ScriptedDialogs dialogs;
     Workstation station;
-    Databases databases;
-    frmMDI *form = station.start(databases);
+    frmMDI *form = station.start();
     const QString filter = QStringLiteral("Konfiguration") + QChar(0) + QStringLiteral("*.cfg") +
                            QChar(0) + QStringLiteral("Alle Dateien|*.*");
     QCOMPARE(form->Dateidialog(station.root(), QStringLiteral("KTClient.cfg"),
@@ -646,7 +341,7 @@ void tst_Workstation::dialogFilterWithNul()
              QStringLiteral("Konfiguration (*.cfg);;Alle Dateien (*.*)"));
 }
 
-void tst_Workstation::writerAddsTheSeparator_data()
+void tst_ConfigFile::writerAddsTheSeparator_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("dataDir");
@@ -661,7 +356,7 @@ void tst_Workstation::writerAddsTheSeparator_data()
 
 // The directory link's caption becomes the module's data directory, with a final separator, and
 // the file holds it so.
-void tst_Workstation::writerAddsTheSeparator()
+void tst_ConfigFile::writerAddsTheSeparator()
 {
     QFETCH(QString, caption);
     QFETCH(QString, dataDir);
@@ -674,7 +369,7 @@ void tst_Workstation::writerAddsTheSeparator()
     QCOMPARE(std::get<KonfigWerte>(lesung).dataDir, dataDir);
 }
 
-void tst_Workstation::loginChecks_data()
+void tst_ConfigFile::loginChecks_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<Edition>("edition");
@@ -713,7 +408,7 @@ void tst_Workstation::loginChecks_data()
 }
 
 // Typing into any field runs the whole check of its page.
-void tst_Workstation::loginChecks()
+void tst_ConfigFile::loginChecks()
 {
     QFETCH(int, page);
     QFETCH(Edition, edition);
@@ -721,8 +416,7 @@ void tst_Workstation::loginChecks()
     QFETCH(QString, directory);
     QFETCH(bool, enabled);
     Workstation station;
-    Databases databases;
-    frmMDI *form = station.start(databases);
+    frmMDI *form = station.start();
     form->Edition = edition;
     const bool configPage = page == int(Page::ConfigFile);
     QAbstractButton *goesOn = configPage ? static_cast<QAbstractButton *>(form->lnkMakeKTClient())
@@ -742,5 +436,5 @@ void tst_Workstation::loginChecks()
     QCOMPARE(goesOn->isEnabled(), enabled);
 }
 
-QTEST_MAIN(tst_Workstation)
-#include "tst_workstation.moc"
+QTEST_MAIN(tst_ConfigFile)
+#include "tst_configfile.moc"

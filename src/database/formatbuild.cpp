@@ -1,0 +1,98 @@
+#include "database/formatbuild.h"
+
+#include "database/adoconnection.h"
+#include "platform/dialoghandler.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace {
+
+// The leading part of text that reads as a decimal number: sign, digits, a decimal point and
+// an exponent (E or D, as Basic writes it), with blanks, tabs and line feeds skipped anywhere.
+QString leadingNumber(const QString &text)
+{
+    QString number;
+    bool digits = false;
+    bool point = false;
+    qsizetype exponentAt = -1;
+    bool exponentDigits = false;
+    for (const QChar c : text) {
+        if (c == u' ' || c == u'\t' || c == u'\n')
+            continue;
+        if (c.isDigit() && c.unicode() < 128) {
+            (exponentAt < 0 ? digits : exponentDigits) = true;
+            number += c;
+        } else if ((c == u'+' || c == u'-') &&
+                   (number.isEmpty() || number.size() == exponentAt + 1)) {
+            number += c;
+        } else if (c == u'.' && !point && exponentAt < 0) {
+            point = true;
+            number += c;
+        } else if ((c == u'e' || c == u'E' || c == u'd' || c == u'D') && digits && exponentAt < 0) {
+            exponentAt = number.size();
+            number += u'e';
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return {};
+    if (exponentAt >= 0 && !exponentDigits)
+        number.truncate(exponentAt);
+    return number;
+}
+
+// Halves go to the even neighbour, as Basic's conversions round.
+double roundHalfEven(double value)
+{
+    const double lower = std::floor(value);
+    const double fraction = value - lower;
+    if (fraction != 0.5)
+        return std::round(value);
+    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
+}
+
+} // namespace
+
+quint8 buildFromText(const QString &text)
+{
+    const QString number = leadingNumber(text);
+    if (number.isEmpty())
+        return 0;
+    bool ok = false;
+    const double value = roundHalfEven(QLocale::c().toDouble(number, &ok));
+    if (!ok || !(value >= 0.0 && value <= 255.0))
+        return 0;
+    return quint8(value);
+}
+
+quint8 readFormatBuild(AdoConnection &connection)
+{
+    const std::optional<QVariant> value =
+        connection.execute(QStringLiteral("SELECT Build FROM Konfig"));
+    return value ? buildFromText(value->toString()) : 0;
+}
+
+bool isOldFormat(quint8 build)
+{
+    return build >= 100 && build <= 205;
+}
+
+void showOldFormatMessage(const QString &id, const QString &title)
+{
+    const QString m = QString::number(KONTORA_MAJOR_VERSION);
+    const QString text =
+        QStringLiteral("Diese Kontora-Datenbank verwendet noch ein altes Format.\r"
+                       "Bitte starten Sie den Migrationsassistenten, um die Datenbank zu "
+                       "aktualisieren.\r\r"
+                       "Den Assistenten erhalten Sie gemeinsam mit Ihrer Freischaltung zum "
+                       "Update auf Kontora ") +
+        m + QStringLiteral(".\r\r* Falls Sie Kontora ") + m +
+        QStringLiteral(" zunächst nur testen möchten, installieren Sie bitte die "
+                       "Einzelplatzversion. Bei späterem\rKauf der Vollversion werden Ihre "
+                       "bisherigen Daten\rautomatisch migriert.");
+    Platform::DialogHandler::instance().messageBox(id, text, title,
+                                                   Platform::MsgStyle::Exclamation);
+}

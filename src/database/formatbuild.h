@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class AdoConnection;
+
+// The format build of a product database: column Build of the first record of table Konfig,
+// kept as a whole number from 0 to 255. Builds 100 to 205 are old formats, which the product's
+// migration assistant converts; every other build is current.
+
+// The build as the checks read it: the text read leniently as a decimal number (its leading
+// numeric part, blanks ignored; no digits give 0), rounded to the nearest whole number with
+// halves going to the even one. 0 when that lies outside 0 to 255.
+quint8 buildFromText(const QString &text);
+
+// The build read over an open connection; a null gives 0, and so does every failure (no table,
+// no record, a closed connection).
+quint8 readFormatBuild(AdoConnection &connection);
+
+bool isOldFormat(quint8 build);
+
+// The message that refuses an old format, under the caller's id and title.
+void showOldFormatMessage(const QString &id, const QString &title);

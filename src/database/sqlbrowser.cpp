@@ -1,0 +1,97 @@
+#include "database/sqlbrowser.h"
+
+#include <QEventLoop>
+#include <QHostInfo>
+#include <QNetworkDatagram>
+#include <QTimer>
+#include <QUdpSocket>
+
+namespace {
+
+// Message types of the resolution protocol.
+constexpr char kUnicastInstanceRequest = 0x04;
+constexpr char kServerResponse = 0x05;
+
+QByteArray request(const QString &instance)
+{
+    QByteArray datagram(1, kUnicastInstanceRequest);
+    datagram += instance.toLatin1();
+    datagram += '\0';
+    return datagram;
+}
+
+// An answer is the response type, a 16-bit little-endian length and that many bytes of text:
+// records separated by ";;", each a list of name;value pairs, e.g.
+// "ServerName;HOST;InstanceName;SQLEXPRESS;IsClustered;No;Version;16.0.1000.6;tcp;49172;;".
+InstancePort portFromAnswer(const QByteArray &answer, const QString &instance)
+{
+    InstancePort notServed{InstancePort::Result::NotServed, 0};
+    if (answer.size() < 3 || answer.at(0) != kServerResponse)
+        return notServed;
+    const int length = quint8(answer.at(1)) | quint8(answer.at(2)) << 8;
+    const QString text = QString::fromLatin1(answer.mid(3, length));
+    for (const QString &record : text.split(QStringLiteral(";;"))) {
+        const QStringList fields = record.split(u';');
+        QString name;
+        QString tcp;
+        for (qsizetype i = 0; i + 1 < fields.size(); i += 2) {
+            if (fields.at(i).compare(QStringLiteral("InstanceName"), Qt::CaseInsensitive) == 0)
+                name = fields.at(i + 1);
+            else if (fields.at(i).compare(QStringLiteral("tcp"), Qt::CaseInsensitive) == 0)
+                tcp = fields.at(i + 1);
+        }
+        bool ok = false;
+        const ushort port = tcp.toUShort(&ok);
+        if (name.compare(instance, Qt::CaseInsensitive) == 0 && ok && port != 0)
+            return {InstancePort::Result::Found, port};
+    }
+    return notServed;
+}
+
+} // namespace
+
+InstancePort lookUpInstancePort(const QString &host, const QString &instance,
+                                QDeadlineTimer deadline, quint16 browserPort)
+{
+    InstancePort found;
+    QUdpSocket socket;
+    const auto ask = [&](const QList<QHostAddress> &addresses) {
+        for (const QHostAddress &address : addresses)
+            socket.writeDatagram(request(instance), address, browserPort);
+    };
+
+    // Everything below waits in this loop, which the deadline ends.
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&socket, &QUdpSocket::readyRead, &loop, [&] {
+        while (socket.hasPendingDatagrams() && found.result != InstancePort::Result::Found)
+            found = portFromAnswer(socket.receiveDatagram().data(), instance);
+        loop.quit();
+    });
+    if (deadline.hasExpired() || !socket.bind(QHostAddress::Any, 0))
+        return found;
+
+    int lookupId = -1;
+    if (const QHostAddress literal(host); !literal.isNull()) {
+        ask({literal});
+    } else {
+        lookupId = QHostInfo::lookupHost(host, &loop, [&](const QHostInfo &info) {
+            lookupId = -1;
+            if (info.error() != QHostInfo::NoError || info.addresses().isEmpty()) {
+                found.result = InstancePort::Result::HostNotFound;
+                loop.quit();
+                return;
+            }
+            ask(info.addresses());
+        });
+    }
+    if (!deadline.isForever())
+        timer.start(std::chrono::milliseconds(deadline.remainingTime()));
+    loop.exec();
+    if (lookupId != -1)
+        QHostInfo::abortHostLookup(lookupId);
+    return found;
+}

@@ -1,0 +1,114 @@
+#include "setup/professionalsetup.h"
+
+#include "common/edition.h"
+#include "common/paths.h"
+#include "common/verzeichnisexistiert.h"
+#include "platform/dialoghandler.h"
+#include "platform/filesystem.h"
+#include "setup/datenbankpruefung.h"
+#include "setup/shareddatadirectory.h"
+#include "startup/global.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kNoDirectory = QStringLiteral("C:\\");
+
+void information(const QString &id, const QString &text, int icon)
+{
+    using namespace Platform;
+    DialogHandler::instance().messageBox(id, text, QStringLiteral("Zu Ihrer Information!"),
+                                         icon | MsgStyle::SetForeground);
+}
+
+// A directory, or a file of that name, is there.
+bool existsAsEntry(const QString &path)
+{
+    if (VerzeichnisExistiert(path))
+        return true;
+    QString name = path;
+    while (name.endsWith(u'\\') || name.endsWith(u'/'))
+        name.chop(1);
+    return QFileInfo(Platform::systemPath(name)).isFile();
+}
+
+} // namespace
+
+ProfessionalSetup::ProfessionalSetup(SetupView &view, Global &state)
+    : m_view(view)
+    , m_state(state)
+{}
+
+bool ProfessionalSetup::testConnection(SqlFields fields, const QString &dataDirCaption)
+{
+    if (!PruefeSQLVerbindung(m_view, m_state, fields.server, fields.login, fields.password,
+                             fields.passwordRepeated))
+        return false;
+    QString text = QStringLiteral("Die Verbindung zum SQL-Server war erfolgreich.");
+    if (dataDirCaption == kNoDirectory)
+        text += QStringLiteral("\r\rGeben Sie jetzt das 'gemeinsame Datenverzeichnis' an und "
+                               "bestätigen Sie mit <OK>.");
+    information(QStringLiteral("professional.verbindung"), text, Platform::MsgStyle::Information);
+    return true;
+}
+
+std::optional<bool> ProfessionalSetup::testConfiguration(Edition edition, SqlFields fields,
+                                                         const QString &dataDirCaption)
+{
+    const QString dataDir = ErgaenzeTrenner(dataDirCaption);
+    const bool databasePassed =
+        edition == Edition::Professional
+            ? PruefeSQLVerbindung(m_view, m_state, fields.server, fields.login, fields.password,
+                                  fields.passwordRepeated)
+            : PruefeDatenbankBuild(m_view, m_state, dataDir);
+    if (!databasePassed)
+        return std::nullopt;
+
+    m_state.dataDir = dataDir;
+    using Platform::MsgStyle::Exclamation;
+    if (!DateiExistiert(dataDir + QStringLiteral("Daten\\User\\0\\Notes\\000\\Note.ini"))) {
+        information(QStringLiteral("konfiguration.nichtgefunden"),
+                    QStringLiteral("Das gemeinsame Datenverzeichnis wurde nicht gefunden.\r\r"
+                                   "Bitte überprüfen Sie den Datenpfad:\r\r >>> '") +
+                        dataDirCaption + u'\'',
+                    Exclamation);
+        return false;
+    }
+    if (!DateiExistiert(dataDir + QStringLiteral("res\\Lay!Ticket!!Fields.fcd"))) {
+        information(QStringLiteral("konfiguration.ungueltig"),
+                    QStringLiteral("Das gemeinsame Datenverzeichnis ist ungültig oder stammt\r"
+                                   "noch aus einer Vorgängerversion.\r\r"
+                                   "Bitte wählen Sie ein anderes Verzeichnis oder starten Sie den"
+                                   "\rMigrationsassistenten, falls Sie registrierter Anwender "
+                                   "sind.\r\r  > '") +
+                        dataDirCaption + u'\'',
+                    Exclamation);
+        return false;
+    }
+    information(QStringLiteral("konfiguration.korrekt"),
+                QStringLiteral("Die eingetragenen Verbindungsdaten sind korrekt.\r\r"
+                               "Sie können jetzt die Konfigurationsdatei erstellen."),
+                Platform::MsgStyle::Information);
+    return true;
+}
+
+bool ProfessionalSetup::cmdProEdOK(SqlFields fields, const QString &dataDirCaption)
+{
+    if (!PruefeSQLVerbindung(m_view, m_state, fields.server, fields.login, fields.password,
+                             fields.passwordRepeated))
+        return false;
+    m_state.dataDir = dataDirCaption;
+    if (existsAsEntry(m_state.dataDir)) {
+        Konfigurationsabbruch(
+            QStringLiteral("professional.vorhanden"),
+            QStringLiteral("Das gemeinsame Datenverzeichnis existiert bereits!\r\r"
+                           "Sie können Kontora nicht noch einmal über eine existierende Instanz "
+                           "einrichten.\r\rSollten Sie eine Neuinstallation wünschen, löschen Sie "
+                           "bitte zunächst das existierende Datenverzeichnis und wiederholen den "
+                           "Vorgang.\r\rSiehe: '") +
+                m_state.dataDir + u'\'');
+        return false;
+    }
+    return setUpSharedDataDirectory(m_view, m_state, Edition::Professional);
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+
+// The throw-away PostgreSQL server that the test command starts (tools/test-postgres.sh) with
+// the database "Kontora", reached through psqlODBC in the place of the SQL Server driver. The
+// tests give "127.0.0.1" as the server name; psqlODBC then takes the port from PGPORT.
+namespace TestPostgres {
+
+inline QString setting(const char *name)
+{
+    return qEnvironmentVariable(name);
+}
+
+// False when the tests run without the test command's server.
+inline bool available()
+{
+    return !setting("KONTORA_TEST_PG_PORT").isEmpty() &&
+           !setting("KONTORA_TEST_PG_DRIVER").isEmpty();
+}
+
+inline QString server()
+{
+    return QStringLiteral("127.0.0.1");
+}
+inline QString port()
+{
+    return setting("KONTORA_TEST_PG_PORT");
+}
+inline QString driver()
+{
+    return setting("KONTORA_TEST_PG_DRIVER");
+}
+inline QString login()
+{
+    return setting("KONTORA_TEST_PG_USER");
+}
+// Holds ";", "}", "=" and quotes.
+inline QString password()
+{
+    return setting("KONTORA_TEST_PG_PASSWORD");
+}
+
+// Where libpq, and so psqlODBC, looks for the server when it is given no port.
+inline void pointAt(const QString &port)
+{
+    qputenv("PGPORT", port.toLatin1());
+}
+
+// Runs sql as the server's administrator in database; true when every statement succeeded.
+inline bool run(const QString &sql, const QString &database = QStringLiteral("Kontora"))
+{
+    QProcess psql;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PGPASSWORD"), setting("KONTORA_TEST_PG_ADMIN_PASSWORD"));
+    psql.setProcessEnvironment(environment);
+    psql.start(setting("KONTORA_TEST_PG_PSQL"),
+               {QStringLiteral("-h"), server(), QStringLiteral("-p"), port(), QStringLiteral("-U"),
+                setting("KONTORA_TEST_PG_ADMIN"), QStringLiteral("-d"), database,
+                QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-q"),
+                QStringLiteral("-c"), sql});
+    return psql.waitForFinished(60000) && psql.exitStatus() == QProcess::NormalExit &&
+           psql.exitCode() == 0;
+}
+
+// The table konfig made anew with a column of type and the given rows (SQL literals).
+inline bool setKonfig(const QString &type, const QStringList &rows)
+{
+    QString sql = QStringLiteral("DROP TABLE IF EXISTS konfig; CREATE TABLE konfig (build ") +
+                  type + QStringLiteral(");");
+    for (const QString &row : rows)
+        sql += QStringLiteral("INSERT INTO konfig VALUES (") + row + QStringLiteral(");");
+    return run(sql);
+}
+
+} // namespace TestPostgres

@@ -1,0 +1,162 @@
+// The format-build check of a shared data directory's Jet database without a window: files
+// from the Jet writer in a temporary data directory, read through the MDBTools driver.
+#include "database/jetbuildcheck.h"
+#include "jetwriter.h"
+#include "onworker.h"
+#include "scripteddialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+using Builds = QList<std::optional<qint32>>;
+
+Q_DECLARE_METATYPE(CheckResult)
+Q_DECLARE_METATYPE(JetContent)
+
+namespace {
+
+const QString kPassword = u"k7vq2mzt"_s;
+
+// A data directory, by default with a blank and an umlaut in its name, with "Daten/Contact.fdb"
+// when written.
+class DataDirectory
+{
+public:
+    explicit DataDirectory(const QString &name = u"Gemeinsame Daten ä"_s)
+        : m_name(name)
+    {
+        QDir(path()).mkpath(u"Daten"_s);
+    }
+    QString path() const { return m_root.filePath(m_name) + u'/'; }
+    QString database() const { return path() + u"Daten/Contact.fdb"_s; }
+    bool write(const JetContent &content) const
+    {
+        QString error;
+        return writeJetDatabase(database(), content, &error);
+    }
+
+private:
+    QTemporaryDir m_root;
+    QString m_name;
+};
+
+quint8 readOnWorker(const QString &dataDir)
+{
+    quint8 build = 0;
+    runOnWorker([&] { build = JetBuildCheck::readBuild({dataDir, u"MDBTools"_s, kPassword}); });
+    return build;
+}
+
+} // namespace
+
+class tst_JetBuildCheck : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void builds_data();
+    void builds();
+    void pathNamingADataSource();
+    void unreadableDatabases_data();
+    void unreadableDatabases();
+};
+
+void tst_JetBuildCheck::builds_data()
+{
+    QTest::addColumn<JetContent>("content");
+    QTest::addColumn<int>("build");
+    QTest::addColumn<CheckResult>("result");
+    const CheckResult passed = CheckResult::Passed;
+    const CheckResult old = CheckResult::OldFormat;
+    QTest::newRow("99") << JetContent{{99}, true, kPassword} << 99 << passed;
+    QTest::newRow("100") << JetContent{{100}, true, kPassword} << 100 << old;
+    QTest::newRow("205") << JetContent{{205}, true, kPassword} << 205 << old;
+    QTest::newRow("206") << JetContent{{206}, true, kPassword} << 206 << passed;
+    QTest::newRow("null") << JetContent{{std::nullopt}, true, kPassword} << 0 << passed;
+    QTest::newRow("empty table") << JetContent{{}, true, kPassword} << 0 << passed;
+    QTest::newRow("no table") << JetContent{{}, false, kPassword} << 0 << passed;
+    QTest::newRow("first record") << JetContent{{100, 206}, true, kPassword} << 100 << old;
+    QTest::newRow("beyond a byte") << JetContent{{356}, true, kPassword} << 0 << passed;
+    QTest::newRow("no password") << JetContent{{100}, true, {}} << 100 << old;
+    QTest::newRow("other password") << JetContent{{100}, true, u"anderes"_s} << 0 << passed;
+    QTest::newRow("password in other case")
+        << JetContent{{100}, true, kPassword.toUpper()} << 0 << passed;
+}
+
+void tst_JetBuildCheck::builds()
+{
+    QFETCH(JetContent, content);
+    QFETCH(int, build);
+    QFETCH(CheckResult, result);
+    DataDirectory directory;
+    QVERIFY(directory.write(content));
+    ScriptedDialogs dialogs;
+    QCOMPARE(int(readOnWorker(directory.path())), build);
+    QCOMPARE(JetBuildCheck::finish(quint8(build)), result);
+    if (result == CheckResult::OldFormat) {
+        QCOMPARE(dialogs.requests().size(), 1);
+        const Platform::Request &message = dialogs.requests().first();
+        QCOMPARE(message.id, u"jet.altesformat"_s);
+        QCOMPARE(message.title, u"Eine Vorgängerversion wurde gefunden!"_s);
+        QCOMPARE(message.style, 48);
+        QVERIFY(!message.text.contains(kPassword));
+    } else {
+        QVERIFY(dialogs.requests().isEmpty());
+    }
+}
+
+void tst_JetBuildCheck::pathNamingADataSource()
+{
+    // MDBTools takes the first "DSN" anywhere in the connection string for a data source name.
+    DataDirectory directory(u"DSN Kontora"_s);
+    QVERIFY(directory.write({{100}, true, kPassword}));
+    QCOMPARE(int(readOnWorker(directory.path())), 100);
+}
+
+void tst_JetBuildCheck::unreadableDatabases_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("no trailing separator") << u"no trailing separator"_s;
+    QTest::newRow("no file") << u"no file"_s;
+    QTest::newRow("not a database") << u"not a database"_s;
+    QTest::newRow("folder in its place") << u"folder in its place"_s;
+    QTest::newRow("no permission") << u"no permission"_s;
+}
+
+void tst_JetBuildCheck::unreadableDatabases()
+{
+    // Each would be refused as an old format if it could be read.
+    QFETCH(QString, kind);
+    DataDirectory directory;
+    QVERIFY(directory.write({{100}, true, kPassword}));
+    QString dataDir = directory.path();
+    if (kind == u"no trailing separator") {
+        dataDir.chop(1);
+    } else if (kind == u"no file") {
+        QVERIFY(QFile::remove(directory.database()));
+    } else if (kind == u"not a database") {
+        QFile file(directory.database());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(8192, 'x'));
+    } else if (kind == u"folder in its place") {
+        QVERIFY(QFile::remove(directory.database()));
+        QVERIFY(QDir().mkdir(directory.database()));
+    } else {
+        if (::geteuid() == 0)
+            QSKIP("Permissions do not stop root.");
+        QVERIFY(QFile::setPermissions(directory.database(), QFileDevice::WriteOwner));
+    }
+    ScriptedDialogs dialogs;
+    const quint8 build = readOnWorker(dataDir);
+    QCOMPARE(int(build), 0);
+    QCOMPARE(JetBuildCheck::finish(build), CheckResult::Passed);
+    QVERIFY(dialogs.requests().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(tst_JetBuildCheck)
+#include "tst_jetbuildcheck.moc"

@@ -1,0 +1,145 @@
+// The database checks through the form: what the test links, the pointer and the wizard show
+// while a check runs and after each outcome, with PostgreSQL in the SQL Server's place and a
+// silent server that lets the 5-second timeout run out.
+
+#include "app/startup.h"
+#include "platform/dialoghandler.h"
+#include "productinstallation.h"
+#include "scripteddialogs.h"
+#include "setup/datenbankpruefung.h"
+#include "sqlserverstandins.h"
+#include "startup/global.h"
+#include "testpostgres.h"
+#include "wizard/controls/hoverlink.h"
+#include "wizard/frmmdi.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kTestCaption = u"Verbindungsdaten jetzt überprüfen"_s;
+const QString kBusyCaption = u"Prüfe, Moment bitte..."_s;
+
+// What the window showed on a turn of its event loop while the check ran.
+struct BusyLook
+{
+    QStringList captions;
+    bool linksEnabled = true;
+    bool hourglass = false;
+    bool closeRefused = false;
+};
+
+} // namespace
+
+class tst_DatabaseChecks : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void connectionTest_data();
+    void connectionTest();
+};
+
+void tst_DatabaseChecks::initTestCase()
+{
+    if (!TestPostgres::available())
+        QSKIP("needs the test command's PostgreSQL server");
+    TestPostgres::pointAt(TestPostgres::port());
+}
+
+void tst_DatabaseChecks::cleanup()
+{
+    if (frmMDI *form = frmMDI::instance())
+        form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(TestPostgres::setKonfig(u"integer"_s, {u"206"_s}));
+    resetGlobal();
+}
+
+void tst_DatabaseChecks::connectionTest_data()
+{
+    QTest::addColumn<QString>("driver"); // empty: the PostgreSQL stand-in
+    QTest::addColumn<QString>("build");  // the row of konfig
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("passed");
+    QTest::addColumn<QString>("messageId"); // empty: none
+
+    QTest::newRow("current") << QString() << u"206"_s << TestPostgres::password() << true
+                             << QString();
+    QTest::newRow("old format") << QString() << u"150"_s << TestPostgres::password() << false
+                                << u"sql.altesformat"_s;
+    QTest::newRow("wrong password")
+        << QString() << u"206"_s << u"falsch"_s << false << u"sql.nichtgefunden"_s;
+    QTest::newRow("silent server")
+        << u"FreeTDS"_s << u"206"_s << u"x"_s << false << u"sql.nichtgefunden"_s;
+}
+
+void tst_DatabaseChecks::connectionTest()
+{
+    QFETCH(QString, driver);
+    QFETCH(QString, build);
+    QFETCH(QString, password);
+    QFETCH(bool, passed);
+    QFETCH(QString, messageId);
+    QVERIFY(TestPostgres::setKonfig(u"integer"_s, {build}));
+    SilentServer silent;
+    ScriptedDialogs dialogs;
+    ProductInstallation installation;
+    frmMDI *form = showAssistant(u"~zeigeform"_s, installation.clientFolder());
+    QVERIFY(form);
+    global().settings.sqlServerDriver = driver.isEmpty() ? TestPostgres::driver() : driver;
+    QString server = driver.isEmpty() ? TestPostgres::server().toLower()
+                                      : u"127.0.0.1,"_s + QString::number(silent.port());
+    const QString login = driver.isEmpty() ? TestPostgres::login() : u"sa"_s;
+    form->ShowPage(Page::Professional);
+
+    BusyLook busy;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!form->isBusy() || !busy.captions.isEmpty())
+            return;
+        for (int i = 0; i < 2; ++i) {
+            busy.captions.append(form->lnkSQLServerTest(i)->caption());
+            busy.linksEnabled = busy.linksEnabled && form->lnkSQLServerTest(i)->isEnabled();
+        }
+        const QCursor *pointer = QGuiApplication::overrideCursor();
+        busy.hourglass = pointer && pointer->shape() == Qt::WaitCursor;
+        busy.closeRefused = !form->close() && form->isVisible();
+    });
+    watch.start(0);
+
+    QCOMPARE(PruefeSQLVerbindung(*form, global(), server, login, password, password), passed);
+    watch.stop();
+
+    if (!driver.isEmpty()) {
+        // The 5 seconds of the timeout leave the window many turns of its event loop.
+        QCOMPARE(busy.captions, QStringList({kBusyCaption, kBusyCaption}));
+        QVERIFY(!busy.linksEnabled);
+        QVERIFY(busy.hourglass);
+        QVERIFY(busy.closeRefused);
+    }
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(form->lnkSQLServerTest(i)->caption(), kTestCaption);
+        QVERIFY(form->lnkSQLServerTest(i)->isEnabled());
+    }
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QVERIFY(!form->isBusy());
+    QCOMPARE(dialogs.requests().isEmpty(), messageId.isEmpty());
+    if (!messageId.isEmpty())
+        QCOMPARE(dialogs.requests().constLast().id, messageId);
+    const bool opened = driver.isEmpty() && password == TestPostgres::password();
+    QCOMPARE(global().SQLServerName, opened ? server : QString());
+    QCOMPARE(server, server.toUpper());
+    const bool old = messageId == u"sql.altesformat"_s;
+    QCOMPARE(form->currentPage(), old ? 0 : 6);
+    QCOMPARE(form->lnkEdition(1)->isEnabled(), !old);
+}
+
+QTEST_MAIN(tst_DatabaseChecks)
+#include "tst_databasechecks.moc"

@@ -1,0 +1,248 @@
+// A further workstation through the form: KTClient.cfg of the first workstation in the product
+// directory, OK on page 3, and the database the file leads to - a Jet file of the Jet writer read
+// through MDBTools, PostgreSQL in the SQL Server's place - with the real registry store.
+
+#include "config/pruefekonfigdatei.h"
+#include "jetwriter.h"
+#include "scripteddialogs.h"
+#include "testpostgres.h"
+#include "wizard/controls/pushbutton.h"
+#include "workstation.h"
+
+#include <QApplication>
+
+#include <optional>
+
+using Platform::Request;
+
+namespace {
+
+// The ids of the messages shown, in order.
+QStringList messageIds(const QList<Request> &requests)
+{
+    QStringList ids;
+    for (const Request &request : requests) {
+        if (request.kind == Request::Kind::MessageBox)
+            ids.append(request.id);
+    }
+    return ids;
+}
+
+void clickOk(frmMDI *form)
+{
+    form->ShowPage(Page::FurtherWorkstation);
+    QTest::mouseClick(form->cmdNetzEdOK(), Qt::LeftButton);
+}
+
+// The workstation complete: the completion page, KTPfad stored as the data directory.
+void verifyComplete(const Workstation &station, frmMDI *form, const QString &dataDir)
+{
+    QCOMPARE(form->currentPage(), int(Page::Progress));
+    QVERIFY(form->cmdStartKontora()->isVisible());
+    QCOMPARE(global().dataDir, dataDir);
+    QCOMPARE(station.storedDataDir(), QVariant(dataDir));
+}
+
+} // namespace
+
+class tst_FurtherWorkstation : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void smallBusiness_data();
+    void smallBusiness();
+    void professional_data();
+    void professional();
+    void refusedFile_data();
+    void refusedFile();
+};
+
+void tst_FurtherWorkstation::initTestCase()
+{
+    if (TestPostgres::available())
+        TestPostgres::pointAt(TestPostgres::port());
+}
+
+void tst_FurtherWorkstation::init()
+{
+    resetGlobal();
+}
+
+void tst_FurtherWorkstation::cleanup()
+{
+    if (frmMDI *form = frmMDI::instance())
+        form->close();
+    letClosedFormGo();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    if (TestPostgres::available())
+        QVERIFY(TestPostgres::setKonfig(QStringLiteral("integer"), {QStringLiteral("206")}));
+    resetGlobal();
+}
+
+void tst_FurtherWorkstation::smallBusiness_data()
+{
+    QTest::addColumn<std::optional<qint32>>("build"); // nothing: no database
+    QTest::addColumn<bool>("baseData");
+    QTest::addColumn<QStringList>("messages");
+
+    const QStringList none;
+    QTest::newRow("current database and base data") << std::optional<qint32>(206) << true << none;
+    // A database that cannot be read counts as current; the marker file decides.
+    QTest::newRow("no database") << std::optional<qint32>() << true << none;
+    QTest::newRow("base data missing: copied") << std::optional<qint32>(206) << false << none;
+    // The check has told the user; the road adds nothing.
+    QTest::newRow("old database") << std::optional<qint32>(150) << true
+                                  << QStringList{QStringLiteral("jet.altesformat")};
+}
+
+void tst_FurtherWorkstation::smallBusiness()
+{
+    QFETCH(std::optional<qint32>, build);
+    QFETCH(bool, baseData);
+    QFETCH(QStringList, messages);
+    ScriptedDialogs dialogs;
+    Workstation station;
+    const QString shared = station.sharedDir();
+    if (build) {
+        QDir().mkpath(shared + QStringLiteral("Daten"));
+        QString error;
+        QVERIFY2(writeJetDatabase(shared + QStringLiteral("Daten/Contact.fdb"),
+                                  {{*build}, true, Settings::defaults().jetPassword}, &error),
+                 qPrintable(error));
+    }
+    if (baseData)
+        Workstation::write(shared + kMarker, "fields");
+    writeConfigFile(station.configFile(), {Edition::SmallBusiness, shared, {}, {}, {}});
+    frmMDI *form = station.start();
+    clickOk(form);
+
+    QCOMPARE(messageIds(dialogs.requests()), messages);
+    QCOMPARE(form->Edition, Edition::SmallBusiness);
+    QCOMPARE(global().SQLLogin, QStringLiteral("~.~"));
+    if (!messages.isEmpty()) {
+        // An old format closes the multi-user set-up for this run.
+        QCOMPARE(form->currentPage(), int(Page::EditionChoice));
+        QVERIFY(!form->lnkEdition(1)->isEnabled());
+        QCOMPARE(global().dataDir, shared);
+        QCOMPARE(station.storedDataDir(), QVariant());
+        return;
+    }
+    verifyComplete(station, form, shared);
+    QCOMPARE(readFile(shared + kMarker), QByteArray("fields"));
+    if (!baseData)
+        QCOMPARE(readFile(shared + QStringLiteral("Kontora.ini")),
+                 QByteArray("[Kontora]\r\nVersion=18\r\n"));
+}
+
+void tst_FurtherWorkstation::professional_data()
+{
+    QTest::addColumn<QString>("build");
+    QTest::addColumn<bool>("rightPassword");
+    QTest::addColumn<QString>("checkMessage"); // the connection test's own, if any
+    QTest::addColumn<int>("page");             // where the wizard stands afterwards
+
+    QTest::newRow("current") << QStringLiteral("206") << true << QString() << int(Page::Progress);
+    QTest::newRow("wrong password")
+        << QStringLiteral("206") << false << QStringLiteral("sql.nichtgefunden")
+        << int(Page::FurtherWorkstation);
+    QTest::newRow("old format") << QStringLiteral("150") << true
+                                << QStringLiteral("sql.altesformat") << int(Page::EditionChoice);
+}
+
+void tst_FurtherWorkstation::professional()
+{
+    QFETCH(QString, build);
+    QFETCH(bool, rightPassword);
+    QFETCH(QString, checkMessage);
+    QFETCH(int, page);
+    if (!TestPostgres::available())
+        QSKIP("needs the test command's PostgreSQL server");
+    QVERIFY(TestPostgres::setKonfig(QStringLiteral("integer"), {build}));
+    ScriptedDialogs dialogs;
+    Workstation station;
+    const QString shared = station.sharedDir();
+    Workstation::write(shared + kMarker, "fields");
+    // The password holds ";", "}", "=" and quotes, which the file and the connection keep.
+    const QString password = rightPassword ? TestPostgres::password() : QStringLiteral("falsch");
+    writeConfigFile(station.configFile(), {Edition::Professional, shared, TestPostgres::server(),
+                                           TestPostgres::login(), password});
+    frmMDI *form = station.start();
+    global().settings.sqlServerDriver = TestPostgres::driver();
+    clickOk(form);
+
+    QCOMPARE(form->Edition, Edition::Professional);
+    QCOMPARE(form->currentPage(), page);
+    // Taken over from the file, whatever the server said.
+    QCOMPARE(global().SQLServerName, TestPostgres::server());
+    QCOMPARE(global().SQLLogin, TestPostgres::login());
+    QCOMPARE(global().SQLKennwort, password);
+    if (checkMessage.isEmpty()) {
+        verifyComplete(station, form, shared);
+        QVERIFY(dialogs.requests().isEmpty());
+        return;
+    }
+    QCOMPARE(messageIds(dialogs.requests()),
+             QStringList({checkMessage, QStringLiteral("arbeitsplatz.fehler")}));
+    const Request &failure = dialogs.requests().constLast();
+    QCOMPARE(failure.title, kFailureTitle);
+    QCOMPARE(failure.text, KonfigErgebnis::kSqlServer);
+    QCOMPARE(failure.style, Platform::MsgStyle::Exclamation);
+    QCOMPARE(station.storedDataDir(), QVariant());
+}
+
+void tst_FurtherWorkstation::refusedFile_data()
+{
+    QTest::addColumn<QByteArray>("file"); // "none": no file
+    QTest::addColumn<QString>("message"); // "missing": the missing file's
+    QTest::addColumn<bool>("takenOver");  // the file's values are in the module state
+
+    const auto file = [](Edition edition, const QString &login) {
+        const KonfigDaten daten{edition, QStringLiteral("/srv/netz/"), QStringLiteral("SRV"), login,
+                                QStringLiteral("pw")};
+        return QByteArray(*KonfigInhalt(daten, Settings::defaults().fileKey, systemZufall) +
+                          "\r\n");
+    };
+    QTest::newRow("no file") << QByteArray("none") << QStringLiteral("missing") << false;
+    QTest::newRow("empty file") << QByteArray() << KonfigErgebnis::kUngueltigOderBeschaedigt
+                                << false;
+    QTest::newRow("edition 2 with a login")
+        << file(Edition::Professional, QStringLiteral("sa")).replace(3, 1, "2")
+        << KonfigErgebnis::kUngueltig << true;
+    QTest::newRow("the edition missing")
+        << file(Edition::Professional, QStringLiteral("sa")).remove(3, 1)
+        << KonfigErgebnis::kBeschaedigt << true;
+}
+
+// A file that names no database to check: the reader's message under the failure title, the
+// page stays for another try, and nothing is stored in the registry.
+void tst_FurtherWorkstation::refusedFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+    QFETCH(bool, takenOver);
+    ScriptedDialogs dialogs;
+    Workstation station;
+    if (file != "none")
+        Workstation::write(station.configFile(), file);
+    frmMDI *form = station.start();
+    clickOk(form);
+
+    if (message == QStringLiteral("missing"))
+        message = KonfigErgebnis::fehlt(station.productDir());
+    QCOMPARE(messages(dialogs.requests()), QStringList{kFailureTitle + u": " + message});
+    QCOMPARE(dialogs.requests().constFirst().style, Platform::MsgStyle::Exclamation);
+    QCOMPARE(form->currentPage(), int(Page::FurtherWorkstation));
+    QCOMPARE(form->Edition, Edition::Personal);
+    QCOMPARE(station.storedDataDir(), QVariant());
+    // Taken over all the same.
+    QCOMPARE(global().dataDir, takenOver ? QStringLiteral("/srv/netz/") : QString());
+    QCOMPARE(global().SQLKennwort, takenOver ? QStringLiteral("pw") : QString());
+}
+
+QTEST_MAIN(tst_FurtherWorkstation)
+#include "tst_furtherworkstation.moc"
