@@ -6,6 +6,7 @@
 #include "config/konfiginhalt.h"
 #include "config/pruefekonfigdatei.h"
 #include "config/windows1252.h"
+#include "median.h"
 #include "startup/settings.h"
 
 #include <QCommandLineParser>
@@ -16,16 +17,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <algorithm>
-
 namespace {
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const qsizetype middle = values.size() / 2;
-    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
-}
 
 // Plain file calls, nothing checked beyond what the calls report.
 bool plainRoundTrip(const QString &path, const QByteArray &bytes)
