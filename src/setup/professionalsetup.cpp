@@ -7,13 +7,12 @@
 #include "platform/filesystem.h"
 #include "setup/datenbankpruefung.h"
 #include "setup/shareddatadirectory.h"
+#include "setup/zugangsdaten.h"
 #include "startup/global.h"
 
 #include <QFileInfo>
 
 namespace {
-
-const QString kNoDirectory = QStringLiteral("C:\\");
 
 void information(const QString &id, const QString &text, int icon)
 {
@@ -46,7 +45,7 @@ bool ProfessionalSetup::testConnection(SqlFields fields, const QString &dataDirC
                              fields.passwordRepeated))
         return false;
     QString text = QStringLiteral("Die Verbindung zum SQL-Server war erfolgreich.");
-    if (dataDirCaption == kNoDirectory)
+    if (dataDirCaption == kKeinVerzeichnis)
         text += QStringLiteral("\r\rGeben Sie jetzt das 'gemeinsame Datenverzeichnis' an und "
                                "bestätigen Sie mit <OK>.");
     information(QStringLiteral("professional.verbindung"), text, Platform::MsgStyle::Information);
