@@ -184,6 +184,7 @@ private:
     void connectEdition(int index);
     void connectWeb(int index);
     void connectNetzDir(int index);
+    void connectServerTest(int index);
     void createLoginRow(TabPage *page, int firstLabel, std::array<FlatEdit *, 4> &fields,
                         int labelTop, int fieldTop);
     void createHelpPages();
@@ -207,6 +208,9 @@ private:
     void lnkEdition_Click(int Index);
     void lnkNetzDir_Click(int Index);
     void cmdSBEdOK_Click();
+    void lnkSQLServerTest_Click(int Index);
+    void cmdProEdOK_Click();
+    void setConfigFieldsEnabled(bool enabled);
 
     // The further workstation and the configuration file.
     void cmdNetzEdOK_Click();

@@ -72,6 +72,8 @@ void frmMDI::connectProfessionalPage()
     for (int i = 0; i < int(m_txtLogin.size()); ++i)
         connect(m_txtLogin[i], &QLineEdit::textChanged, this, [this, i] { txtLogin_Change(i); });
     connectNetzDir(1);
+    connectServerTest(0);
+    connect(m_cmdProEdOK, &QPushButton::clicked, this, &frmMDI::cmdProEdOK_Click);
     connectExit(4);
 }
 
@@ -82,6 +84,7 @@ void frmMDI::connectConfigFilePage()
                 [this, i] { txtLoginChk_Change(i); });
     connect(m_lnkMakeKTClient, &HoverLink::MouseButton, this, &frmMDI::lnkMakeKTClient_MouseButton);
     connectNetzDir(2);
+    connectServerTest(1);
 }
 
 void frmMDI::connectHelpPages()
@@ -104,6 +107,12 @@ void frmMDI::connectNetzDir(int index)
 {
     connect(m_lnkNetzDir[index], &HoverLink::Click, this,
             [this, index] { lnkNetzDir_Click(index); });
+}
+
+void frmMDI::connectServerTest(int index)
+{
+    connect(m_lnkSQLServerTest[index], &HoverLink::Click, this,
+            [this, index] { lnkSQLServerTest_Click(index); });
 }
 
 void frmMDI::connectWeb(int index)
