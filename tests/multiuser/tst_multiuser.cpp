@@ -1,0 +1,402 @@
+// The two roads of a new multi-user environment through the form, from the first page to the
+// started product, and a further workstation set up from the file each of them leaves: real
+// folders, the real registry store, Jet files of the Jet writer read through MDBTools and
+// PostgreSQL in the SQL Server's place.
+
+#include "jetwriter.h"
+#include "scripteddialogs.h"
+#include "testpostgres.h"
+#include "treesnapshot.h"
+#include "wizard/controls/label.h"
+#include "wizard/controls/pushbutton.h"
+#include "wizard/controls/tabpage.h"
+#include "workstation.h"
+
+#include <QApplication>
+
+using namespace Qt::StringLiterals;
+using Platform::Request;
+
+namespace {
+
+const QString kNoteMarker = u"Daten/User/0/Notes/000/Note.ini"_s;
+
+void click(QWidget *control)
+{
+    QVERIFY(control->isVisible() && control->isEnabled());
+    QTest::mouseClick(control, Qt::LeftButton);
+}
+
+QStringList messageIds(const QList<Request> &requests)
+{
+    QStringList ids;
+    for (const Request &request : requests) {
+        if (request.kind == Request::Kind::MessageBox)
+            ids.append(request.id);
+    }
+    return ids;
+}
+
+// A first workstation whose base data bring a real Jet contact database and both marker files.
+class FirstWorkstation : public Workstation
+{
+public:
+    FirstWorkstation()
+    {
+        QString error;
+        writeJetDatabase(konfig() + u"/Daten/NewCont.fdb"_s,
+                         {{218}, true, Settings::defaults().jetPassword}, &error);
+        write(konfig() + u'/' + kNoteMarker, "[Notes]");
+    }
+
+    // The settings with the PostgreSQL driver in the SQL Server driver's place.
+    void useTestServer() const
+    {
+        QFile ini(clientFolder() + u"/InstAssist.ini"_s);
+        QVERIFY(ini.open(QIODevice::Append));
+        ini.write("[Database]\nSqlServerDriver=" + TestPostgres::driver().toUtf8() + '\n');
+    }
+};
+
+// Page 0 to page 4, then the edition's link.
+void chooseNewEnvironment(frmMDI *form, Edition edition)
+{
+    click(form->lnkEdition(1));
+    click(form->lnkMakeFirstNetz());
+    click(form->lnkEdition(edition == Edition::SmallBusiness ? 2 : 3));
+}
+
+void chooseDirectory(frmMDI *form, int link, const QString &folder)
+{
+    ScriptedDialogs::handler().setAutomaticPath(u"lnkNetzDir"_s, folder);
+    click(form->lnkNetzDir(link));
+}
+
+// The save link of page 7 into folder, as the person would answer the dialog.
+void saveConfigFile(frmMDI *form, const QString &target)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+    ScriptedDialogs::handler().setAutomaticPath(u"Dateidialog"_s, target);
+    ScriptedDialogs::handler().clearRequests();
+    click(form->lnkMakeKTClient());
+    QCOMPARE(messageIds(ScriptedDialogs::handler().requests()),
+             QStringList{u"konfigdatei.erstellt"_s});
+}
+
+// The completion page, KTPfad stored, and the start button starting the product.
+void verifyCompleteAndStart(const Workstation &station, frmMDI *form, const QString &dataDir)
+{
+    QCOMPARE(form->currentPage(), int(Page::Progress));
+    QCOMPARE(global().dataDir, dataDir);
+    QCOMPARE(station.storedDataDir(), QVariant(dataDir));
+    ScriptedDialogs::handler().clearRequests();
+    click(form->cmdStartKontora());
+    const QList<Request> &requests = ScriptedDialogs::handler().requests();
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests[0].kind, Request::Kind::StartProgram);
+    QCOMPARE(requests[0].text, station.productDir() + u"Kontora.exe"_s);
+    letClosedFormGo();
+    resetGlobal();
+}
+
+// A further workstation with the file of the first one: page 0, page 2, page 3, OK.
+void setUpFurtherWorkstation(const Workstation &first, const QString &dataDir)
+{
+    Workstation further;
+    QVERIFY(QFile::copy(first.configFile(), further.configFile()));
+    frmMDI *form = further.start();
+    QVERIFY(form);
+    global().settings.sqlServerDriver = TestPostgres::driver();
+    click(form->lnkEdition(1));
+    click(form->lnkMakeClient());
+    ScriptedDialogs::handler().clearRequests();
+    click(form->cmdNetzEdOK());
+    QCOMPARE(messageIds(ScriptedDialogs::handler().requests()), QStringList());
+    verifyCompleteAndStart(further, form, dataDir);
+}
+
+} // namespace
+
+class tst_MultiUser : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void smallBusinessRoad();
+    void professionalRoad();
+    void configPageTest_data();
+    void configPageTest();
+    void refusals_data();
+    void refusals();
+    void failedCopyIsNeverTakenForASetUp();
+};
+
+void tst_MultiUser::initTestCase()
+{
+    if (TestPostgres::available())
+        TestPostgres::pointAt(TestPostgres::port());
+}
+
+void tst_MultiUser::init()
+{
+    resetGlobal();
+    ScriptedDialogs::handler().reset();
+    ScriptedDialogs::handler().setScripted(true);
+}
+
+void tst_MultiUser::cleanup()
+{
+    if (frmMDI *form = frmMDI::instance())
+        form->close();
+    letClosedFormGo();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    ScriptedDialogs::handler().reset();
+    if (TestPostgres::available())
+        QVERIFY(TestPostgres::setKonfig(u"integer"_s, {u"206"_s}));
+    resetGlobal();
+}
+
+// The typical road of a new installation, steps 1 to 7, then a further workstation.
+void tst_MultiUser::smallBusinessRoad()
+{
+    FirstWorkstation first;
+    frmMDI *form = first.start();
+    chooseNewEnvironment(form, Edition::SmallBusiness);
+    QCOMPARE(form->currentPage(), int(Page::SmallBusiness));
+    QVERIFY(!form->cmdSBEdOK()->isEnabled());
+
+    // A folder not named after the product gets the product-named subfolder.
+    chooseDirectory(form, 0, first.root() + u"/Firma"_s);
+    const QString caption = first.root() + u"/Firma/Kontora\\"_s;
+    QCOMPARE(form->lnkNetzDir(0)->caption(), caption);
+    click(form->cmdSBEdOK());
+
+    QCOMPARE(form->currentPage(), int(Page::ConfigFile));
+    QVERIFY(form->Hider()->isVisible());
+    QVERIFY(form->lnkMakeKTClient()->isEnabled());
+    QCOMPARE(form->lnkNetzDir(2)->caption(), caption);
+    QCOMPARE(readFile(first.root() + u"/Firma/Kontora/Daten/Contact.fdb"_s),
+             readFile(first.konfig() + u"/Daten/NewCont.fdb"_s));
+    QVERIFY(QFileInfo(first.configFile()).isFile());
+
+    saveConfigFile(form, first.root() + u"/Kopie/KTClient.cfg"_s);
+    QCOMPARE(readFile(first.root() + u"/Kopie/KTClient.cfg"_s), readFile(first.configFile()));
+    verifyCompleteAndStart(first, form, caption);
+
+    setUpFurtherWorkstation(first, caption);
+}
+
+void tst_MultiUser::professionalRoad()
+{
+    if (!TestPostgres::available())
+        QSKIP("needs the test command's PostgreSQL server");
+    FirstWorkstation first;
+    first.useTestServer();
+    frmMDI *form = first.start();
+    chooseNewEnvironment(form, Edition::Professional);
+    QCOMPARE(form->currentPage(), int(Page::Professional));
+    const QStringList fields{TestPostgres::server(), TestPostgres::login(),
+                             TestPostgres::password(), TestPostgres::password()};
+    for (int k = 0; k < 4; ++k)
+        form->txtLogin(k)->setText(fields[k]);
+    QVERIFY(!form->cmdProEdOK()->isEnabled());
+
+    // Tested before and after the directory is chosen: the hint only while none is.
+    click(form->lnkSQLServerTest(0));
+    chooseDirectory(form, 1, first.root() + u"/Firma/Kontora"_s);
+    click(form->lnkSQLServerTest(0));
+    const QList<Request> tests = ScriptedDialogs::handler().requests();
+    QCOMPARE(messageIds(tests),
+             QStringList({u"professional.verbindung"_s, u"professional.verbindung"_s}));
+    QVERIFY(tests[0].text.contains(u"<OK>"_s));
+    QCOMPARE(tests[2].text, u"Die Verbindung zum SQL-Server war erfolgreich."_s);
+    QCOMPARE(tests[2].style, 65600);
+
+    const QString caption = first.root() + u"/Firma/Kontora/"_s;
+    click(form->cmdProEdOK());
+    QCOMPARE(form->currentPage(), int(Page::ConfigFile));
+    QVERIFY(form->Hider()->isVisible());
+    for (int k = 0; k < 4; ++k)
+        QCOMPARE(form->txtLoginChk(k)->text(), form->txtLogin(k)->text());
+    QCOMPARE(form->lnkNetzDir(2)->caption(), caption);
+    QVERIFY(form->lnkMakeKTClient()->isEnabled());
+    QVERIFY(QFileInfo(first.configFile()).isFile());
+    // The Professional edition keeps its contacts on the server: no template is left.
+    QVERIFY(!QFileInfo::exists(caption + u"Daten/Contact.fdb"_s));
+    QVERIFY(!QFileInfo::exists(caption + u"Daten/NewCont.fdb"_s));
+
+    saveConfigFile(form, first.root() + u"/Kopie/KTClient.cfg"_s);
+    verifyCompleteAndStart(first, form, caption);
+
+    setUpFurtherWorkstation(first, caption);
+}
+
+void tst_MultiUser::configPageTest_data()
+{
+    QTest::addColumn<Edition>("edition");
+    QTest::addColumn<QStringList>("markers");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("ready");
+
+    const QStringList both{kNoteMarker, kMarker};
+    QTest::newRow("Small-Business, no Note.ini") << Edition::SmallBusiness << QStringList{kMarker}
+                                                 << u"konfiguration.nichtgefunden"_s << false;
+    QTest::newRow("Small-Business, no fields file")
+        << Edition::SmallBusiness << QStringList{kNoteMarker} << u"konfiguration.ungueltig"_s
+        << false;
+    QTest::newRow("Small-Business, ready")
+        << Edition::SmallBusiness << both << u"konfiguration.korrekt"_s << true;
+    QTest::newRow("Professional, ready")
+        << Edition::Professional << both << u"konfiguration.korrekt"_s << true;
+    QTest::newRow("Professional, no Note.ini") << Edition::Professional << QStringList{kMarker}
+                                               << u"konfiguration.nichtgefunden"_s << false;
+}
+
+void tst_MultiUser::configPageTest()
+{
+    QFETCH(Edition, edition);
+    QFETCH(QStringList, markers);
+    QFETCH(QString, message);
+    QFETCH(bool, ready);
+    if (edition == Edition::Professional && !TestPostgres::available())
+        QSKIP("needs the test command's PostgreSQL server");
+    FirstWorkstation station;
+    station.useTestServer();
+    const QString shared = station.root() + u"/Geteilt/Kontora"_s;
+    QDir().mkpath(shared);
+    for (const QString &marker : std::as_const(markers))
+        Workstation::write(shared + u'/' + marker, "marker");
+    frmMDI *form = station.start();
+    openConfigPageFromPage3(form, edition, shared,
+                            edition == Edition::Professional
+                                ? QStringList{TestPostgres::server(), TestPostgres::login(),
+                                              TestPostgres::password(), TestPostgres::password()}
+                                : QStringList());
+
+    click(form->lnkSQLServerTest(1));
+
+    const QList<Request> &requests = ScriptedDialogs::handler().requests();
+    QCOMPARE(messageIds(requests), QStringList{message});
+    // The directory as the person chose it.
+    if (!ready)
+        QVERIFY(requests[0].text.endsWith(u"'"_s + shared + u"'"_s));
+    QCOMPARE(form->lnkMakeKTClient()->isEnabled(), ready);
+    QCOMPARE(form->lnkNetzDir(2)->isEnabled(), !ready);
+    QCOMPARE(form->txtLoginChk(0)->isEnabled(), !ready);
+    QCOMPARE(global().dataDir, shared + u'/');
+}
+
+void tst_MultiUser::refusals_data()
+{
+    QTest::addColumn<Edition>("edition");
+    QTest::addColumn<QString>("prepare"); // what is there below the root beforehand
+    QTest::addColumn<QString>("chosen");  // the caption, below the root
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("Small-Business, empty directory exists")
+        << Edition::SmallBusiness << u"dir:Firma/Kontora"_s << u"Firma/Kontora/"_s
+        << u"smallbusiness.vorhanden"_s;
+    QTest::newRow("Small-Business, a file of that name")
+        << Edition::SmallBusiness << u"file:Firma/Kontora"_s << u"Firma/Kontora/"_s
+        << u"netz.schreibrechte"_s;
+    QTest::newRow("Small-Business, inside an installation")
+        << Edition::SmallBusiness << u"dir:Firma/Kontora/Daten"_s
+        << u"Firma/Kontora/Filiale/Kontora/"_s << u"smallbusiness.vorhanden"_s;
+    QTest::newRow("Small-Business, inside an installation spelled in lower case")
+        << Edition::SmallBusiness << u"dir:Firma/kontora/Daten"_s
+        << u"Firma/kontora/Filiale/Kontora/"_s << u"smallbusiness.vorhanden"_s;
+    QTest::newRow("Small-Business, cannot be created")
+        << Edition::SmallBusiness << u"file:Firma"_s << u"Firma/Kontora/"_s
+        << u"netz.schreibrechte"_s;
+    // Konfig exists: refused as an existing directory before its own rule is asked.
+    QTest::newRow("Small-Business, the product's Konfig")
+        << Edition::SmallBusiness << QString() << u"Kontora/Konfig/"_s
+        << u"smallbusiness.vorhanden"_s;
+    QTest::newRow("Small-Business, below Konfig")
+        << Edition::SmallBusiness << QString() << u"Kontora/Konfig/Daten/Kontora/"_s
+        << u"netz.inkonfig"_s;
+    QTest::newRow("Professional, empty directory exists")
+        << Edition::Professional << u"dir:Firma/Kontora"_s << u"Firma/Kontora/"_s
+        << u"professional.vorhanden"_s;
+    QTest::newRow("Professional, a file of that name")
+        << Edition::Professional << u"file:Firma/Kontora"_s << u"Firma/Kontora/"_s
+        << u"professional.vorhanden"_s;
+    QTest::newRow("Professional, below Konfig")
+        << Edition::Professional << QString() << u"Kontora/Konfig/Kontora/"_s << u"netz.inkonfig"_s;
+}
+
+// Every refusal leaves the wizard on its page and the disk as it was.
+void tst_MultiUser::refusals()
+{
+    QFETCH(Edition, edition);
+    QFETCH(QString, prepare);
+    QFETCH(QString, chosen);
+    QFETCH(QString, message);
+    const bool professional = edition == Edition::Professional;
+    if (professional && !TestPostgres::available())
+        QSKIP("needs the test command's PostgreSQL server");
+    FirstWorkstation station;
+    station.useTestServer();
+    const QString root = station.root() + u'/';
+    if (prepare.startsWith(u"dir:"_s))
+        QVERIFY(QDir().mkpath(root + prepare.mid(4)));
+    else if (prepare.startsWith(u"file:"_s))
+        Workstation::write(root + prepare.mid(5), "no folder");
+    const QMap<QString, QByteArray> konfig = treeSnapshot(station.konfig(), true);
+    frmMDI *form = station.start();
+    chooseNewEnvironment(form, edition);
+    const int link = professional ? 1 : 0;
+    form->lnkNetzDir(link)->setCaption(root + chosen);
+    if (professional) {
+        for (int k = 0; k < 4; ++k)
+            form->txtLogin(k)->setText(k == 0   ? TestPostgres::server()
+                                       : k == 1 ? TestPostgres::login()
+                                                : TestPostgres::password());
+    }
+    form->txtLogin_Change(0);
+
+    click(professional ? static_cast<QWidget *>(form->cmdProEdOK()) : form->cmdSBEdOK());
+
+    const QList<Request> &requests = ScriptedDialogs::handler().requests();
+    QCOMPARE(messageIds(requests), QStringList{message});
+    QCOMPARE(requests[0].title, u"Konfigurationsabbruch!"_s);
+    QCOMPARE(requests[0].style, 65584);
+    QCOMPARE(form->currentPage(), int(professional ? Page::Professional : Page::SmallBusiness));
+    QCOMPARE(treeSnapshot(station.konfig(), true), konfig);
+    QVERIFY(!QFileInfo::exists(station.configFile()));
+}
+
+// A copy that failed leaves its directory, and a second OK is refused as existing: never a
+// success over an incomplete directory.
+void tst_MultiUser::failedCopyIsNeverTakenForASetUp()
+{
+    FirstWorkstation station;
+    QVERIFY(QFile::link(u"gibt es nicht"_s, station.konfig() + u"/Daten/Verloren.fdb"_s));
+    frmMDI *form = station.start();
+    chooseNewEnvironment(form, Edition::SmallBusiness);
+    chooseDirectory(form, 0, station.root() + u"/Firma/Kontora"_s);
+    click(form->cmdSBEdOK());
+    QCOMPARE(form->currentPage(), int(Page::Progress));
+    QCOMPARE(form->lblStat()->caption(), u"Beim Kopiervorgang sind Fehler aufgetreten."_s);
+    QVERIFY(!QFileInfo::exists(station.configFile()));
+    form->close();
+    letClosedFormGo();
+    resetGlobal();
+
+    form = station.start();
+    chooseNewEnvironment(form, Edition::SmallBusiness);
+    chooseDirectory(form, 0, station.root() + u"/Firma/Kontora"_s);
+    ScriptedDialogs::handler().clearRequests();
+    click(form->cmdSBEdOK());
+    QCOMPARE(messageIds(ScriptedDialogs::handler().requests()),
+             QStringList{u"smallbusiness.vorhanden"_s});
+    QCOMPARE(form->currentPage(), int(Page::SmallBusiness));
+    QVERIFY(!station.storedDataDir().isValid());
+}
+
+QTEST_MAIN(tst_MultiUser)
+#include "tst_multiuser.moc"
