@@ -1,11 +1,14 @@
 #include "platform/desktoppresenter.h"
 
+#include "platform/filesystem.h"
+
 #include "platform/programstart.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
@@ -89,8 +92,12 @@ QString DesktopPresenter::saveFileName(const Request &request)
 QString DesktopPresenter::chooseFolder(const Request &request)
 {
     useGermanStandardTexts();
+    // A start folder that is not there (no choice yet is "C:\", which names nothing where there
+    // are no drives) would stand in the dialog's field and keep its button disabled.
+    const QString start =
+        QFileInfo(systemPath(request.folder)).isDir() ? request.folder : QDir::homePath();
     return QDir::toNativeSeparators(
-        QFileDialog::getExistingDirectory(m_parent, request.title, request.folder));
+        QFileDialog::getExistingDirectory(m_parent, request.title, start));
 }
 
 bool DesktopPresenter::openDocument(const Request &request)

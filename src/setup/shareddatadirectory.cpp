@@ -21,8 +21,9 @@ QString NetzDirCaption(const QString &chosen, const QString &caption)
 {
     if (QString(chosen).remove(u'\\').endsWith(kProduct))
         return ErgaenzeTrenner(chosen);
+    // The subfolder ends with the separator the path uses, "\\" on Windows.
     if (chosen != caption)
-        return ErgaenzeTrenner(chosen) + kProduct + u'\\';
+        return ErgaenzeTrenner(ErgaenzeTrenner(chosen) + kProduct);
     return caption;
 }
 

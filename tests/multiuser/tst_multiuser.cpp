@@ -171,7 +171,7 @@ void tst_MultiUser::smallBusinessRoad()
 
     // A folder not named after the product gets the product-named subfolder.
     chooseDirectory(form, 0, first.root() + u"/Firma"_s);
-    const QString caption = first.root() + u"/Firma/Kontora\\"_s;
+    const QString caption = first.root() + u"/Firma/Kontora/"_s;
     QCOMPARE(form->lnkNetzDir(0)->caption(), caption);
     click(form->cmdSBEdOK());
 

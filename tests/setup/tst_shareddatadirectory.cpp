@@ -38,7 +38,7 @@ void tst_SharedDataDirectory::caption_data()
         << QStringLiteral("D:\\Netz\\Kontora\\") << QStringLiteral("D:\\Netz\\Kontora\\")
         << QStringLiteral("D:\\Netz\\Kontora\\");
     QTest::newRow("Linux folder") << QStringLiteral("/srv/netz") << none
-                                  << QStringLiteral("/srv/netz/Kontora\\");
+                                  << QStringLiteral("/srv/netz/Kontora/");
     QTest::newRow("Linux product folder")
         << QStringLiteral("/srv/netz/Kontora") << none << QStringLiteral("/srv/netz/Kontora/");
 }
