@@ -4,9 +4,9 @@
 // prints the ratio of the medians. The program's time includes its start and its end.
 #include "config/fuelltext.h"
 #include "config/konfiginhalt.h"
+#include "copytree.h"
 #include "median.h"
 #include "startup/settings.h"
-#include "treegen.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -44,27 +44,12 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Quiet further workstation against cp -r."));
-    parser.addHelpOption();
-    const QCommandLineOption files(QStringLiteral("files"), QStringLiteral("Files in the tree."),
-                                   QStringLiteral("n"), QStringLiteral("10000"));
-    const QCommandLineOption folders(QStringLiteral("folders"),
-                                     QStringLiteral("Folders in the tree."), QStringLiteral("n"),
-                                     QStringLiteral("500"));
-    const QCommandLineOption megabytes(QStringLiteral("megabytes"),
-                                       QStringLiteral("Aimed-at size of the tree in MiB."),
-                                       QStringLiteral("n"), QStringLiteral("300"));
-    const QCommandLineOption rounds(QStringLiteral("rounds"),
-                                    QStringLiteral("Runs of each copy, alternating."),
-                                    QStringLiteral("n"), QStringLiteral("9"));
-    const QCommandLineOption place(QStringLiteral("dir"),
-                                   QStringLiteral("Folder for the tree and the copies."),
-                                   QStringLiteral("path"), QDir::tempPath());
-    parser.addOptions({files, folders, megabytes, rounds, place});
+    const CopyTree copyTree(parser, QStringLiteral("9"));
     parser.process(app);
 
-    QTemporaryDir work(parser.value(place) + QStringLiteral("/kontora-unattendedbench-XXXXXX"));
+    QTemporaryDir work(copyTree.place() + QStringLiteral("/kontora-unattendedbench-XXXXXX"));
     if (!work.isValid()) {
-        out << "cannot create a work folder in " << parser.value(place) << "\n";
+        out << "cannot create a work folder in " << copyTree.place() << "\n";
         return 1;
     }
     // The product installation: the program in its client folder, the tree as its base data.
@@ -86,22 +71,8 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    TreeGen::Options options;
-    options.variant = 18;
-    options.files = parser.value(files).toInt();
-    options.folders = parser.value(folders).toInt();
-    options.minSize = 8;
-    options.maxSize = 4 << 20;
-    options.totalSize = parser.value(megabytes).toLongLong() << 20;
-    options.productLayout = false;
-    const auto tree = TreeGen::generate(konfig, options);
-    if (!tree) {
-        out << "cannot generate the tree in " << konfig << "\n";
+    if (!copyTree.generate(konfig, out))
         return 1;
-    }
-    out << "tree: " << tree->folders << " folders, " << tree->files << " files, "
-        << tree->bytes / (1 << 20) << " MiB in " << konfig << "\n";
-    out.flush();
 
     QList<double> quietMs;
     QList<double> cpMs;
@@ -127,7 +98,7 @@ int main(int argc, char *argv[])
         return exitCode == 0;
     };
 
-    const int roundCount = qMax(1, parser.value(rounds).toInt());
+    const int roundCount = copyTree.rounds();
     for (int round = 0; round < roundCount; ++round) {
         // Alternating the order keeps a warming cache or a busy neighbour from favouring one side.
         const bool ok = round % 2 ? runCp(round) && runQuiet() : runQuiet() && runCp(round);
