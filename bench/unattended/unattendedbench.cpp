@@ -80,9 +80,14 @@ int main(int argc, char *argv[])
         QDir().mkpath(shared);
         QElapsedTimer clock;
         clock.start();
-        const int exitCode =
-            QProcess::execute(program, {QStringLiteral("~zeigeform"), QStringLiteral("/quiet"),
-                                        QStringLiteral("/log=") + logFile});
+        // Its log is in the log file; standard error would only repeat it here.
+        QProcess quiet;
+        quiet.setStandardOutputFile(QProcess::nullDevice());
+        quiet.setStandardErrorFile(QProcess::nullDevice());
+        quiet.start(program, {QStringLiteral("~zeigeform"), QStringLiteral("/quiet"),
+                              QStringLiteral("/log=") + logFile});
+        const bool done = quiet.waitForFinished(-1) && quiet.exitStatus() == QProcess::NormalExit;
+        const int exitCode = done ? quiet.exitCode() : -1;
         quietMs.append(clock.nsecsElapsed() / 1e6);
         clearAway(shared);
         return exitCode == 0;
