@@ -7,10 +7,21 @@
 #include "startup/global.h"
 #include "startup/module.h"
 #include "startup/startuprules.h"
+#include "unattended/quietcommand.h"
+#include "unattended/unattended.h"
 #include "wizard/frmmdi.h"
 
 #include <QApplication>
 #include <QDir>
+
+namespace {
+
+QString programFolder()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+}
+
+} // namespace
 
 frmMDI *showAssistant(const QString &commandLine, const QString &programFolder)
 {
@@ -39,13 +50,19 @@ int Main(int argc, char **argv)
     // The command line is the assistant's own: Qt gets only the program name, so that an option
     // of Qt's after the switch ("-platform", "-style") can neither change nor end it.
     int qtArgc = 1;
+    const QuietCommand quiet = parseQuietCommand(commandLine);
+    if (quiet.mode != QuietCommand::Mode::Form) {
+        // No window, so nothing that needs a display: a service account or a machine without a
+        // desktop session runs it as well.
+        QCoreApplication app(qtArgc, argv);
+        return runUnattended(quiet, commandLine, programFolder());
+    }
     QApplication app(qtArgc, argv);
     auto presenter = std::make_unique<Platform::DesktopPresenter>();
     Platform::DesktopPresenter &desktop = *presenter;
     module.setPresenter(std::move(presenter));
 
-    frmMDI *form = showAssistant(commandLine,
-                                 QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+    frmMDI *form = showAssistant(commandLine, programFolder());
     if (!form)
         return 1;
     desktop.setParentWindow(form);

@@ -16,6 +16,7 @@ declare -A targets=(
     [connect]=bench_connect
     [copy]=bench_copy
     [startup]=bench_startup
+    [unattended]=bench_unattended
 )
 
 names=("$@")

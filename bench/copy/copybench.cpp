@@ -2,12 +2,12 @@
 // progress page shown - against "cp -r" of the same generated tree in the same run, and prints
 // the ratio of the medians. The copy without any display is timed as well, to tell the page's
 // share from the copy's.
+#include "copytree.h"
 #include "median.h"
 #include "setup/basedatacopy.h"
 #include "setup/copyprogress.h"
 #include "setup/kopierebasisdaten.h"
 #include "startup/global.h"
-#include "treegen.h"
 #include "wizard/frmmdi.h"
 
 #include <QApplication>
@@ -52,48 +52,19 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Base-data copy against cp -r."));
-    parser.addHelpOption();
-    const QCommandLineOption files(QStringLiteral("files"), QStringLiteral("Files in the tree."),
-                                   QStringLiteral("n"), QStringLiteral("10000"));
-    const QCommandLineOption folders(QStringLiteral("folders"),
-                                     QStringLiteral("Folders in the tree."), QStringLiteral("n"),
-                                     QStringLiteral("500"));
-    const QCommandLineOption megabytes(QStringLiteral("megabytes"),
-                                       QStringLiteral("Aimed-at size of the tree in MiB."),
-                                       QStringLiteral("n"), QStringLiteral("300"));
-    const QCommandLineOption rounds(QStringLiteral("rounds"),
-                                    QStringLiteral("Runs of each copy, alternating."),
-                                    // Disk timing scatters by tens of milliseconds a round.
-                                    QStringLiteral("n"), QStringLiteral("15"));
-    const QCommandLineOption place(QStringLiteral("dir"),
-                                   QStringLiteral("Folder for the tree and the copies."),
-                                   QStringLiteral("path"), QDir::tempPath());
-    parser.addOptions({files, folders, megabytes, rounds, place});
+    // Disk timing scatters by tens of milliseconds a round.
+    const CopyTree copyTree(parser, QStringLiteral("15"));
     parser.process(app);
 
-    QTemporaryDir work(parser.value(place) + QStringLiteral("/kontora-copybench-XXXXXX"));
+    QTemporaryDir work(copyTree.place() + QStringLiteral("/kontora-copybench-XXXXXX"));
     if (!work.isValid()) {
-        out << "cannot create a work folder in " << parser.value(place) << "\n";
+        out << "cannot create a work folder in " << copyTree.place() << "\n";
         return 1;
     }
     const QString productDir = work.filePath(QStringLiteral("Programm")) + u'/';
     const QString konfig = productDir + QStringLiteral("Konfig");
-    TreeGen::Options options;
-    options.variant = 18;
-    options.files = parser.value(files).toInt();
-    options.folders = parser.value(folders).toInt();
-    options.minSize = 8;
-    options.maxSize = 4 << 20;
-    options.totalSize = parser.value(megabytes).toLongLong() << 20;
-    options.productLayout = false;
-    const auto tree = TreeGen::generate(konfig, options);
-    if (!tree) {
-        out << "cannot generate the tree in " << konfig << "\n";
+    if (!copyTree.generate(konfig, out))
         return 1;
-    }
-    out << "tree: " << tree->folders << " folders, " << tree->files << " files, "
-        << tree->bytes / (1 << 20) << " MiB in " << konfig << "\n";
-    out.flush();
 
     // The form deletes itself when it closes.
     auto *form = new frmMDI;
@@ -137,7 +108,7 @@ int main(int argc, char *argv[])
         return exitCode == 0;
     };
 
-    const int roundCount = qMax(1, parser.value(rounds).toInt());
+    const int roundCount = copyTree.rounds();
     for (int round = 0; round < roundCount; ++round) {
         // Alternating the order keeps a warming cache or a busy neighbour from favouring one side.
         const bool ok = round % 2 ? runCp(round) && runForm(round) && runBare(round)

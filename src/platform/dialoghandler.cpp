@@ -2,6 +2,25 @@
 
 namespace Platform {
 
+namespace {
+
+QString answerName(Answer answer)
+{
+    switch (answer) {
+    case Answer::Ok:
+        return QStringLiteral("OK");
+    case Answer::Cancel:
+        return QStringLiteral("Abbrechen");
+    case Answer::Yes:
+        return QStringLiteral("Ja");
+    case Answer::No:
+        return QStringLiteral("Nein");
+    }
+    return {};
+}
+
+} // namespace
+
 DialogHandler &DialogHandler::instance()
 {
     static DialogHandler handler;
@@ -33,8 +52,16 @@ void DialogHandler::setAutomaticResult(const QString &id, bool succeeds)
     m_results.insert(id, succeeds);
 }
 
+void DialogHandler::record(const Request &request, const QString &answer)
+{
+    m_requests.append(request);
+    if (m_log)
+        m_log(request, answer);
+}
+
 void DialogHandler::reset()
 {
+    m_log = nullptr;
     m_scripted = false;
     m_defaultAction = DefaultAction::Accept;
     m_answers.clear();
@@ -49,12 +76,13 @@ Answer DialogHandler::messageBox(const QString &id, const QString &text, const Q
     const Request request{Request::Kind::MessageBox, id, text, title, style, {}};
     if (!m_scripted)
         return m_presenter ? m_presenter->messageBox(request) : Answer::Cancel;
-    m_requests.append(request);
+    Answer answer = accepts() ? Answer::Ok : Answer::Cancel;
     if (const auto it = m_answers.constFind(id); it != m_answers.constEnd())
-        return *it;
-    if ((style & 0xF) == MsgStyle::YesNo)
-        return accepts() ? Answer::Yes : Answer::No;
-    return accepts() ? Answer::Ok : Answer::Cancel;
+        answer = *it;
+    else if ((style & 0xF) == MsgStyle::YesNo)
+        answer = accepts() ? Answer::Yes : Answer::No;
+    record(request, answerName(answer));
+    return answer;
 }
 
 QString DialogHandler::saveFileName(const QString &id, const QString &title, const QString &folder,
@@ -63,8 +91,9 @@ QString DialogHandler::saveFileName(const QString &id, const QString &title, con
     const Request request{Request::Kind::SaveFile, id, filter, title, 0, folder};
     if (!m_scripted)
         return m_presenter ? m_presenter->saveFileName(request) : QString();
-    m_requests.append(request);
-    return m_paths.value(id, accepts() ? folder : QString());
+    const QString path = m_paths.value(id, accepts() ? folder : QString());
+    record(request, path.isEmpty() ? QStringLiteral("abgebrochen") : path);
+    return path;
 }
 
 QString DialogHandler::chooseFolder(const QString &id, const QString &title, const QString &folder)
@@ -72,8 +101,9 @@ QString DialogHandler::chooseFolder(const QString &id, const QString &title, con
     const Request request{Request::Kind::ChooseFolder, id, {}, title, 0, folder};
     if (!m_scripted)
         return m_presenter ? m_presenter->chooseFolder(request) : QString();
-    m_requests.append(request);
-    return m_paths.value(id, accepts() ? folder : QString());
+    const QString path = m_paths.value(id, accepts() ? folder : QString());
+    record(request, path.isEmpty() ? QStringLiteral("abgebrochen") : path);
+    return path;
 }
 
 bool DialogHandler::openDocument(const QString &id, const QString &document)
@@ -81,8 +111,9 @@ bool DialogHandler::openDocument(const QString &id, const QString &document)
     const Request request{Request::Kind::OpenDocument, id, document, {}, 0, {}};
     if (!m_scripted)
         return m_presenter && m_presenter->openDocument(request);
-    m_requests.append(request);
-    return m_results.value(id, accepts());
+    const bool result = m_results.value(id, accepts());
+    record(request, result ? QStringLiteral("ja") : QStringLiteral("nein"));
+    return result;
 }
 
 bool DialogHandler::startProgram(const QString &id, const QString &program,
@@ -92,8 +123,9 @@ bool DialogHandler::startProgram(const QString &id, const QString &program,
                           static_cast<int>(state),     workingFolder};
     if (!m_scripted)
         return m_presenter && m_presenter->startProgram(request);
-    m_requests.append(request);
-    return m_results.value(id, accepts());
+    const bool result = m_results.value(id, accepts());
+    record(request, result ? QStringLiteral("ja") : QStringLiteral("nein"));
+    return result;
 }
 
 } // namespace Platform

@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace Platform {
@@ -88,6 +89,10 @@ public:
     // Whether opening a document or starting a program succeeds.
     void setAutomaticResult(const QString &id, bool succeeds);
     const QList<Request> &requests() const { return m_requests; }
+    // Sees each scripted request with the answer it got, in words (a button, a path, "ja" or
+    // "nein"), as it is made; a run without a window writes them to its log.
+    using RequestLog = std::function<void(const Request &request, const QString &answer)>;
+    void setRequestLog(RequestLog log) { m_log = std::move(log); }
     void clearRequests() { m_requests.clear(); }
     // Back to the unscripted start state: no answers, no recorded requests.
     void reset();
@@ -95,6 +100,7 @@ public:
 private:
     DialogHandler() = default;
     bool accepts() const { return m_defaultAction == DefaultAction::Accept; }
+    void record(const Request &request, const QString &answer);
 
     std::unique_ptr<Presenter> m_presenter;
     bool m_scripted = false;
@@ -103,6 +109,7 @@ private:
     QMap<QString, QString> m_paths;
     QMap<QString, bool> m_results;
     QList<Request> m_requests;
+    RequestLog m_log;
 };
 
 } // namespace Platform

@@ -22,7 +22,7 @@ FurtherWorkstation::FurtherWorkstation(SetupView &view, Global &state)
     , m_state(state)
 {}
 
-void FurtherWorkstation::Einrichten()
+QString FurtherWorkstation::Einrichten()
 {
     // Only the file in this workstation's own product directory counts.
     const QString status = PruefeKonfigDatei(m_state.productDir + QStringLiteral("KTClient.cfg"));
@@ -40,6 +40,7 @@ void FurtherWorkstation::Einrichten()
             QStringLiteral("arbeitsplatz.fehler"), status,
             QStringLiteral("Fehler beim Registrierungsvorgang!"), Platform::MsgStyle::Exclamation);
     }
+    return status;
 }
 
 QString FurtherWorkstation::PruefeKonfigDatei(const QString &path)

@@ -21,8 +21,9 @@ public:
 
     // Runs the road from the click on OK: to the completion page, to the base-data copy, or to a
     // message under "Fehler beim Registrierungsvorgang!", after which the page stays for another
-    // try.
-    void Einrichten();
+    // try. Returns what the reader found (PruefeKonfigDatei), which a run without a window needs
+    // to tell its outcome; the copy's end is shown on the view.
+    QString Einrichten();
 
     // Apply mode of the reader (PruefeKonfigDatei with "KeinVerify"): takes the data directory
     // and the SQL Server access data of the file at path into the module state, whatever comes

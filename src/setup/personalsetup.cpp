@@ -149,7 +149,7 @@ void PersonalSetup::refuseExisting()
 {
     SchreibeRegistry(QStringLiteral("KTPfad"), m_state.dataDir, 0);
     m_view.showFailure(
-        QStringLiteral("Abbruch: Kontora wurde bereits eingerichtet!"),
+        kBereitsEingerichtet,
         QStringLiteral("Siehe: '") + ErgaenzeTrenner(m_state.dataDir) + QLatin1Char('\''), true);
 }
 

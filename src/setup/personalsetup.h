@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QString>
+
 class SetupView;
 class SystemServices;
 struct Global;
+
+// The failure message of a Personal set-up that finds its data directory made already.
+inline const QString kBereitsEingerichtet =
+    QStringLiteral("Abbruch: Kontora wurde bereits eingerichtet!");
 
 // The Personal edition's road: a data directory below the base folder of the system services,
 // beside those of earlier versions, filled with the base data, without questions. Only an

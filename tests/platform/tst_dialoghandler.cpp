@@ -58,11 +58,16 @@ void tst_DialogHandler::defaultAction()
     QCOMPARE(dialogs.requests().size(), 6);
 }
 
-// An automatic answer counts only for its own id, and the same id can answer each kind.
+// An automatic answer counts only for its own id, and the same id can answer each kind. The
+// request log sees each request with the answer it got.
 void tst_DialogHandler::automaticAnswers()
 {
     ScriptedDialogs dialogs;
     DialogHandler &handler = dialogs.handler();
+    QStringList logged;
+    handler.setRequestLog([&logged](const Platform::Request &request, const QString &answer) {
+        logged.append(request.id + u'=' + answer);
+    });
     handler.setDefaultAction(DialogHandler::DefaultAction::Reject);
     handler.setAutomaticAnswer(QStringLiteral("frage"), Answer::Yes);
     handler.setAutomaticPath(QStringLiteral("ordner"), QStringLiteral("/srv/daten"));
@@ -81,6 +86,9 @@ void tst_DialogHandler::automaticAnswers()
     handler.setDefaultAction(DialogHandler::DefaultAction::Reject);
     QVERIFY(handler.startProgram(QStringLiteral("start"), {}, {}, Platform::ShowState::Normal));
     QVERIFY(!handler.openDocument(QStringLiteral("anders"), {}));
+    QCOMPARE(logged.join(u' '), QStringLiteral("frage=Ja andere=Nein ordner=/srv/daten "
+                                               "ordner=/srv/daten abbruch=abgebrochen start=ja "
+                                               "anders=nein"));
 }
 
 QTEST_GUILESS_MAIN(tst_DialogHandler)

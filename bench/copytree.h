@@ -1,0 +1,67 @@
+#pragma once
+
+#include "treegen.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QTextStream>
+
+#include <optional>
+
+// The generated tree of the copy benchmarks, with the command-line options that shape it, so
+// that the benchmarks that copy base data copy the same tree.
+class CopyTree
+{
+public:
+    // rounds: the default number of rounds of each copy.
+    CopyTree(QCommandLineParser &parser, const QString &rounds)
+        : m_files(QStringLiteral("files"), QStringLiteral("Files in the tree."),
+                  QStringLiteral("n"), QStringLiteral("10000"))
+        , m_folders(QStringLiteral("folders"), QStringLiteral("Folders in the tree."),
+                    QStringLiteral("n"), QStringLiteral("500"))
+        , m_megabytes(QStringLiteral("megabytes"),
+                      QStringLiteral("Aimed-at size of the tree in MiB."), QStringLiteral("n"),
+                      QStringLiteral("300"))
+        , m_rounds(QStringLiteral("rounds"), QStringLiteral("Runs of each copy, alternating."),
+                   QStringLiteral("n"), rounds)
+        , m_place(QStringLiteral("dir"), QStringLiteral("Folder for the tree and the copies."),
+                  QStringLiteral("path"), QDir::tempPath())
+        , m_parser(parser)
+    {
+        parser.addHelpOption();
+        parser.addOptions({m_files, m_folders, m_megabytes, m_rounds, m_place});
+    }
+
+    QString place() const { return m_parser.value(m_place); }
+    int rounds() const { return qMax(1, m_parser.value(m_rounds).toInt()); }
+
+    // Generates the tree in konfig and tells its size on out; false after saying why not.
+    bool generate(const QString &konfig, QTextStream &out) const
+    {
+        TreeGen::Options options;
+        options.variant = 18;
+        options.files = m_parser.value(m_files).toInt();
+        options.folders = m_parser.value(m_folders).toInt();
+        options.minSize = 8;
+        options.maxSize = 4 << 20;
+        options.totalSize = m_parser.value(m_megabytes).toLongLong() << 20;
+        options.productLayout = false;
+        const auto tree = TreeGen::generate(konfig, options);
+        if (!tree) {
+            out << "cannot generate the tree in " << konfig << "\n";
+            return false;
+        }
+        out << "tree: " << tree->folders << " folders, " << tree->files << " files, "
+            << tree->bytes / (1 << 20) << " MiB in " << konfig << "\n";
+        out.flush();
+        return true;
+    }
+
+private:
+    const QCommandLineOption m_files;
+    const QCommandLineOption m_folders;
+    const QCommandLineOption m_megabytes;
+    const QCommandLineOption m_rounds;
+    const QCommandLineOption m_place;
+    const QCommandLineParser &m_parser;
+};

@@ -1,0 +1,89 @@
+#include "unattended/quietview.h"
+
+#include "setup/basedatacopy.h"
+#include "setup/copyprogress.h"
+#include "setup/sharedprogress.h"
+#include "unattended/quietlog.h"
+
+QuietView::QuietView(QuietLog &log)
+    : m_log(log)
+{
+    m_progressTimer.setInterval(1000);
+    QObject::connect(&m_progressTimer, &QTimer::timeout, [this] { writeProgress(); });
+}
+
+void QuietView::showPage(Page page)
+{
+    m_page = page;
+}
+
+void QuietView::showFailure(const QString &message, const QString &status, bool)
+{
+    m_page = Page::Progress;
+    m_failure = message;
+    m_log.write(QStringLiteral("Fehler! ") + message + QStringLiteral(" | ") + status);
+}
+
+void QuietView::showCopyFailure(const QString &status)
+{
+    m_copyFailed = true;
+    m_log.write(baseDataFailurePanelText() + QStringLiteral(" | ") + status);
+}
+
+void QuietView::copyStarted(const SharedProgress &progress)
+{
+    m_log.write(QStringLiteral("Die Basisdaten werden kopiert."));
+    m_progress = &progress;
+    m_shownCount = -1;
+    m_progressTimer.start();
+}
+
+void QuietView::copyFinished()
+{
+    m_progressTimer.stop();
+    m_progress = nullptr;
+}
+
+void QuietView::writeProgress()
+{
+    const qint32 count = m_progress ? m_progress->count() : -1;
+    if (count < 0 || count == m_shownCount)
+        return;
+    m_shownCount = count;
+    m_log.write(stepCaption(count, m_progress->maximum()));
+}
+
+void QuietView::showConfigFilePage()
+{
+    m_page = Page::ConfigFile;
+}
+
+KonfigDaten QuietView::configPageInput()
+{
+    return {};
+}
+
+void QuietView::databaseCheckStarted(bool) {}
+
+void QuietView::databaseCheckFinished(bool) {}
+
+void QuietView::refuseOldFormat()
+{
+    m_oldFormat = true;
+    m_page = Page::EditionChoice;
+}
+
+void QuietView::showCompletion()
+{
+    m_page = Page::Progress;
+    m_completed = true;
+}
+
+void QuietView::showCloseInsteadOfStart() {}
+
+void QuietView::hideWindow() {}
+
+void QuietView::endAssistant()
+{
+    m_ended = true;
+}

@@ -1,0 +1,140 @@
+#include "unattended/unattended.h"
+
+#include "config/pruefekonfigdatei.h"
+#include "platform/dialoghandler.h"
+#include "platform/systemservices.h"
+#include "setup/furtherworkstation.h"
+#include "setup/personalsetup.h"
+#include "startup/global.h"
+#include "startup/module.h"
+#include "unattended/exitcode.h"
+#include "unattended/quietcommand.h"
+#include "unattended/quietlog.h"
+#include "unattended/quietview.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+using Platform::Answer;
+using Platform::DialogHandler;
+using Platform::Request;
+
+namespace {
+
+QString defaultLogPath()
+{
+    return QDir(QDir::tempPath()).filePath(QStringLiteral("InstAssist.log"));
+}
+
+// Whether a registry write failed during the run: its message was answered.
+bool registryWriteFailed()
+{
+    const QList<Request> &requests = DialogHandler::instance().requests();
+    return std::any_of(requests.begin(), requests.end(), [](const Request &request) {
+        return request.id == QStringLiteral("registry.write");
+    });
+}
+
+ExitCode completion(const QuietView &view)
+{
+    if (!view.completed())
+        return ExitCode::BaseDataCopyFailed;
+    return registryWriteFailed() ? ExitCode::RegistryNotWritten : ExitCode::Complete;
+}
+
+ExitCode furtherWorkstation(QuietView &view)
+{
+    Global &state = global();
+    FurtherWorkstation road(view, state);
+    const QString status = road.Einrichten();
+    // An old format found by the SQL Server's check ends as a refused connection.
+    if (view.oldFormat() || status == KonfigErgebnis::kOldVersion)
+        return ExitCode::OldDatabaseFormat;
+    if (status == KonfigErgebnis::kClientKomplett ||
+        status == KonfigErgebnis::kBasisdatenFehlenNoch)
+        return completion(view);
+    if (status == KonfigErgebnis::kSqlServer)
+        return ExitCode::SqlServerRefused;
+    if (status == KonfigErgebnis::fehlt(state.productDir + QStringLiteral("KTClient.cfg")))
+        return ExitCode::ConfigFileMissing;
+    return ExitCode::ConfigFileInvalid;
+}
+
+ExitCode personal(QuietView &view)
+{
+    const SystemServices services(global().settings.personalBaseFolder);
+    PersonalSetup road(view, global(), services);
+    road.EinrichtenPersonal();
+    if (view.ended())
+        return ExitCode::TestEnvironmentRefused;
+    if (view.copyFailed())
+        return ExitCode::BaseDataCopyFailed;
+    if (view.failure() == kBereitsEingerichtet)
+        return ExitCode::AlreadySetUp;
+    if (!view.failure().isEmpty())
+        return ExitCode::DataDirectoryNotMade;
+    return completion(view);
+}
+
+// The dialog handler answers by itself and writes each message to the log while it lives.
+class AutomaticAnswers
+{
+public:
+    AutomaticAnswers(QuietLog &log, const QuietCommand &command)
+    {
+        DialogHandler &dialogs = DialogHandler::instance();
+        dialogs.setScripted(true);
+        // No and Cancel to anything not foreseen: nothing is started or chosen unasked.
+        dialogs.setDefaultAction(DialogHandler::DefaultAction::Reject);
+        dialogs.setAutomaticAnswer(QStringLiteral("personal.testumgebung"),
+                                   command.testEnvironment ? Answer::Yes : Answer::No);
+        dialogs.setRequestLog([&log](const Request &request, const QString &answer) {
+            // A box with only an OK button asks nothing.
+            const bool question = (request.style & 0xF) != Platform::MsgStyle::Ok;
+            log.write(QStringLiteral("Meldung [") + request.id + QStringLiteral("] ") +
+                      request.title + QStringLiteral(": ") + request.text +
+                      (question ? QStringLiteral(" -> ") + answer : QString()));
+        });
+    }
+    ~AutomaticAnswers() { DialogHandler::instance().reset(); }
+    AutomaticAnswers(const AutomaticAnswers &) = delete;
+    AutomaticAnswers &operator=(const AutomaticAnswers &) = delete;
+};
+
+} // namespace
+
+int runUnattended(const QuietCommand &command, const QString &commandLine,
+                  const QString &programFolder)
+{
+    QuietLog log;
+    const QString logPath = command.logPath.isEmpty() ? defaultLogPath() : command.logPath;
+    if (!log.open(logPath)) {
+        log.write(QStringLiteral("Die Protokolldatei '") + logPath +
+                  QStringLiteral("' kann nicht geschrieben werden. Es wurde nichts geändert."));
+        return int(ExitCode::LogNotWritable);
+    }
+    // The passwords of the settings and of the configuration file stay out of the log.
+    log.setSecrets([] {
+        const Global &state = global();
+        return QStringList{state.settings.jetPassword, state.SQLKennwort};
+    });
+    const AutomaticAnswers answers(log, command);
+    log.write(QStringLiteral("InstAssist ") + commandLine);
+
+    ExitCode code = ExitCode::BadCommandLine;
+    if (command.mode == QuietCommand::Mode::Quiet) {
+        QuietView view(log);
+        if (!Module::start(commandLine, programFolder))
+            code = ExitCode::SettingsUnusable;
+        else
+            code = command.personal ? personal(view) : furtherWorkstation(view);
+    } else {
+        DialogHandler::instance().messageBox(
+            QStringLiteral("befehlszeile.hilfe"), quietUsage(command.badWord),
+            QStringLiteral("Einrichtungsassistent ohne Fenster"), Platform::MsgStyle::Information);
+    }
+    log.write(QStringLiteral("Ende mit Rückgabewert ") + QString::number(int(code)) +
+              QStringLiteral(": ") + exitCodeText(code));
+    return int(code);
+}
