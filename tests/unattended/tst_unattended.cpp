@@ -204,7 +204,7 @@ void tst_Unattended::smallBusiness()
     writeConfigFile(station.configFile(), {Edition::SmallBusiness, shared, {}, {}, {}});
 
     const Run run = runQuiet(station);
-    QCOMPARE(run.exitCode, int(Complete));
+    QVERIFY2(run.exitCode == int(Complete), qPrintable(run.standardError));
     QCOMPARE(station.storedDataDir(), QVariant(shared));
     QCOMPARE(readText(shared + kMarker), QStringLiteral("fields"));
     if (!baseData)
@@ -249,7 +249,7 @@ void tst_Unattended::professional()
                                            TestPostgres::login(), password});
 
     const Run run = runQuiet(station);
-    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.exitCode == exitCode, qPrintable(run.standardError));
     QCOMPARE(station.storedDataDir(), exitCode == Complete ? QVariant(shared) : QVariant());
     if (!message.isEmpty())
         verifyMessage(station, run, message, {});
@@ -324,7 +324,7 @@ void tst_Unattended::refused()
     const QMap<QString, QByteArray> before = treeSnapshot(shared, true);
 
     const Run run = runQuiet(station);
-    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.exitCode == exitCode, qPrintable(run.standardError));
     if (text == u"missing")
         text = KonfigErgebnis::fehlt(station.configFile());
     if (!id.isEmpty())
@@ -362,7 +362,7 @@ void tst_Unattended::commandLine()
         QDir().mkpath(station.logFile());
 
     const Run run = runQuiet(station, words);
-    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.exitCode == exitCode, qPrintable(run.standardError));
     QVERIFY2(
         run.standardError.contains(logWritable ? QStringLiteral("/personal") : station.logFile()),
         qPrintable(run.standardError));
@@ -401,7 +401,7 @@ void tst_Unattended::personal()
         words.append(QStringLiteral("/testumgebung"));
 
     const Run run = runQuiet(station, words);
-    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.exitCode == exitCode, qPrintable(run.standardError));
     if (earlierVersion)
         verifyMessage(station, run, QStringLiteral("personal.testumgebung"),
                       QStringLiteral("Eine Vorgängerversion von Kontora wurde gefunden:"));

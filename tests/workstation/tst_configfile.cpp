@@ -61,8 +61,8 @@ void tst_ConfigFile::smallBusinessSetUpWritesTheFile()
 {
     ScriptedDialogs dialogs;
     Workstation station;
-    // The product's folder is added to the chosen one, after a backslash as on Windows.
-    const QString shared = station.root() + QStringLiteral("/Server/Kontora\\");
+    // The product's folder is added to the chosen one, with the path's own separator.
+    const QString shared = station.root() + QStringLiteral("/Server/Kontora/");
     dialogs.handler().setAutomaticPath(QStringLiteral("lnkNetzDir"),
                                        station.root() + QStringLiteral("/Server"));
     QTemporaryDir target;
