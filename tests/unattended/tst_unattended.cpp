@@ -112,6 +112,14 @@ QProcess *startQuiet(const Station &station, const QStringList &words)
         environment.remove(QLatin1String(name));
     if (TestPostgres::available())
         environment.insert(QStringLiteral("PGPORT"), TestPostgres::port());
+    // The leak check at the program's exit stops all its threads and now and then fails on its
+    // own with exit code 1 in a loaded run; the roads' leaks are checked in the tests that run
+    // them in process. Every other sanitizer check stays on.
+    QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    if (!sanitizer.isEmpty())
+        sanitizer += u':';
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       sanitizer + QStringLiteral("detect_leaks=0"));
     process->setProcessEnvironment(environment);
     process->start(station.program(),
                    QStringList{QStringLiteral("~zeigeform"), QStringLiteral("/quiet"),
