@@ -1,12 +1,10 @@
 #include "platform/shellrename.h"
 
 #include "platform/filesystem.h"
+#include "platform/renamenoreplace_unix.h"
 
 #include <QFile>
 
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace Platform {
@@ -15,10 +13,10 @@ bool shellRename(const QString &from, const QString &to)
 {
     const QByteArray fromName = QFile::encodeName(systemPath(from));
     const QByteArray toName = QFile::encodeName(systemPath(to));
-    if (::renameat2(AT_FDCWD, fromName.constData(), AT_FDCWD, toName.constData(),
-                    RENAME_NOREPLACE) == 0)
+    const int error = renameNoReplace(fromName, toName);
+    if (error == 0)
         return true;
-    if (errno != EINVAL && errno != ENOSYS)
+    if (!lacksNoReplaceRename(error))
         return false;
     // File systems without the no-replace rename: a hard link fails on an existing name too.
     if (::link(fromName.constData(), toName.constData()) != 0)
