@@ -33,7 +33,7 @@ for name in "${names[@]}"; do
 done
 
 export QT_QPA_PLATFORM=offscreen
-# The configuration file's reader runs over the fuzz corpus: the seeds and what fuzzing found.
+# The configuration file's reader runs over the fuzz corpus: the sample files and what fuzzing found.
 declare -A arguments=(
     [config]="$root/tests/fuzz/corpus $root/build/fuzz/corpus/konfigleser"
 )

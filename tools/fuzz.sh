@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang's libFuzzer (preset "fuzz") and runs each for a fixed number
-# of inputs, starting from its seed corpus under tests/fuzz/corpus. The inputs it finds
+# of inputs, starting from its sample files under tests/fuzz/corpus. The inputs it finds
 # interesting are kept in build/fuzz/corpus, so later runs go on from there. Non-zero when a
 # target fails; the input that made it fail is left in build/fuzz/.
 #   tools/fuzz.sh            20000 inputs each
@@ -31,6 +31,6 @@ if [ "$status" -ne 0 ]; then
     tail -n 60 "$log"
     echo "fuzz_konfigleser failed; the whole output is in build/fuzz/$log"
 else
-    grep -E '^(INFO: Seed|Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log"
+    grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log"
 fi
 exit "$status"

@@ -17,7 +17,7 @@
 
 namespace {
 
-// The values of the seed corpus's sound Professional file.
+// The values of the sound Professional file among the sample files.
 const KonfigDaten kErwartet{Edition::Professional, QStringLiteral("\\\\srv\\Kontora\\"),
                             QStringLiteral("SRV\\SQL"), QStringLiteral("sa"),
                             QStringLiteral("geheim")};
