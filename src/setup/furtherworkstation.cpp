@@ -6,6 +6,7 @@
 #include "setup/datenbankpruefung.h"
 #include "setup/kopierebasisdaten.h"
 #include "setup/setupview.h"
+#include "setup/shareddatadirectory.h"
 #include "setup/zeigeabschluss.h"
 #include "startup/global.h"
 #include "startup/registryaccess.h"
@@ -13,7 +14,6 @@
 namespace {
 
 // The file of the base data whose presence tells a data directory that holds them.
-const QString kBasisdatenMarker = QStringLiteral("res\\Lay!Ticket!!Fields.fcd");
 
 } // namespace
 

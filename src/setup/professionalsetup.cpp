@@ -66,7 +66,7 @@ std::optional<bool> ProfessionalSetup::testConfiguration(Edition edition, SqlFie
 
     m_state.dataDir = dataDir;
     using Platform::MsgStyle::Exclamation;
-    if (!DateiExistiert(dataDir + QStringLiteral("Daten\\User\\0\\Notes\\000\\Note.ini"))) {
+    if (!DateiExistiert(dataDir + kNotizenMarker)) {
         information(QStringLiteral("konfiguration.nichtgefunden"),
                     QStringLiteral("Das gemeinsame Datenverzeichnis wurde nicht gefunden.\r\r"
                                    "Bitte überprüfen Sie den Datenpfad:\r\r >>> '") +
@@ -74,7 +74,7 @@ std::optional<bool> ProfessionalSetup::testConfiguration(Edition edition, SqlFie
                     Exclamation);
         return false;
     }
-    if (!DateiExistiert(dataDir + QStringLiteral("res\\Lay!Ticket!!Fields.fcd"))) {
+    if (!DateiExistiert(dataDir + kBasisdatenMarker)) {
         information(QStringLiteral("konfiguration.ungueltig"),
                     QStringLiteral("Das gemeinsame Datenverzeichnis ist ungültig oder stammt\r"
                                    "noch aus einer Vorgängerversion.\r\r"

@@ -5,6 +5,11 @@
 // Rules for the shared data directory of a multi-user installation, which every workstation
 // reaches over the network and which is named after the product.
 
+// The files by which a shared data directory is known: the first workstation's notes and the
+// field layouts that its base data bring.
+inline const QString kNotizenMarker = QStringLiteral("Daten\\User\\0\\Notes\\000\\Note.ini");
+inline const QString kBasisdatenMarker = QStringLiteral("res\\Lay!Ticket!!Fields.fcd");
+
 // The caption of a directory link after the folder choice: a chosen folder named after the
 // product (exact letter case) is taken as it is; any other new choice gets the product-named
 // subfolder; the unchanged caption (a cancelled choice) stays. Both end with a separator.

@@ -28,19 +28,22 @@ void frmMDI::showFailure(const QString &message, const QString &status, bool clo
     InfoPanel *panel = infPersonal();
     panel->move(panel->x(), lblPerHead()->y());
     setHeader(QStringLiteral("Fehler!"));
-    panel->setText(message);
-    panel->setTextColor(Controls::darkRed);
-    lblStat()->setCaption(status);
-    if (closeButton)
-        cmdExit(1)->show();
+    showPanelFailure(message, status, closeButton);
 }
 
 void frmMDI::showCopyFailure(const QString &status)
 {
-    infPersonal()->setText(QStringLiteral("Ein Fehler ist aufgetreten!"));
+    showPanelFailure(QStringLiteral("Ein Fehler ist aufgetreten!"), status, true);
+}
+
+// The panel's text in dark red, the status below it, and perhaps the page's close button.
+void frmMDI::showPanelFailure(const QString &message, const QString &status, bool closeButton)
+{
+    infPersonal()->setText(message);
     infPersonal()->setTextColor(Controls::darkRed);
     lblStat()->setCaption(status);
-    cmdExit(1)->show();
+    if (closeButton)
+        cmdExit(1)->show();
 }
 
 void frmMDI::copyStarted(const SharedProgress &progress)

@@ -211,6 +211,7 @@ private:
     void lnkSQLServerTest_Click(int Index);
     void cmdProEdOK_Click();
     void setConfigFieldsEnabled(bool enabled);
+    void showPanelFailure(const QString &message, const QString &status, bool closeButton);
 
     // The further workstation and the configuration file.
     void cmdNetzEdOK_Click();

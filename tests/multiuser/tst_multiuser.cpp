@@ -27,16 +27,6 @@ void click(QWidget *control)
     QTest::mouseClick(control, Qt::LeftButton);
 }
 
-QStringList messageIds(const QList<Request> &requests)
-{
-    QStringList ids;
-    for (const Request &request : requests) {
-        if (request.kind == Request::Kind::MessageBox)
-            ids.append(request.id);
-    }
-    return ids;
-}
-
 // A first workstation whose base data bring a real Jet contact database and both marker files.
 class FirstWorkstation : public Workstation
 {

@@ -17,17 +17,6 @@ using Platform::Request;
 
 namespace {
 
-// The ids of the messages shown, in order.
-QStringList messageIds(const QList<Request> &requests)
-{
-    QStringList ids;
-    for (const Request &request : requests) {
-        if (request.kind == Request::Kind::MessageBox)
-            ids.append(request.id);
-    }
-    return ids;
-}
-
 void clickOk(frmMDI *form)
 {
     form->ShowPage(Page::FurtherWorkstation);

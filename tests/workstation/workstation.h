@@ -64,6 +64,17 @@ inline void letClosedFormGo()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The ids of the message boxes among the requests, in order.
+inline QStringList messageIds(const QList<Platform::Request> &requests)
+{
+    QStringList ids;
+    for (const Platform::Request &request : requests) {
+        if (request.kind == Platform::Request::Kind::MessageBox)
+            ids.append(request.id);
+    }
+    return ids;
+}
+
 // The message boxes among the requests, as "title: text".
 inline QStringList messages(const QList<Platform::Request> &requests)
 {
