@@ -2,10 +2,10 @@
 
 #include "common/paths.h"
 #include "platform/directorylisting.h"
-#include "platform/filecopy.h"
 #include "platform/filesystem.h"
 #include "platform/pathcase.h"
 #include "setup/copyprogress.h"
+#include "setup/filecopyqueue.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -24,18 +24,12 @@ bool makeTargetDirectory(const QString &path)
     return QFileInfo(Platform::systemPath(path)).isDir() || Platform::createDirectory(path);
 }
 
-// An existing target file is never overwritten and counts as done. The copy itself refuses an
-// existing target, so the test for one is needed only when it did not copy.
-bool copyIfMissing(const QString &source, const QString &target)
+// One level and, with recurse, the levels below it. The copy pass hands its files to queue; their
+// losses are counted when the queue has finished.
+bool copyLevel(CopyProgress &progress, FileCopyQueue *queue, CopyCount &count, QString &source,
+               QString &target, bool recurse, const QString &pattern)
 {
-    return Platform::copyFile(source, target) || QFileInfo(Platform::systemPath(target)).isFile();
-}
-
-} // namespace
-
-bool KopiereVerzeichnis(CopyProgress &progress, bool countOnly, CopyCount &count, QString &source,
-                        QString &target, bool recurse, const QString &pattern)
-{
+    const bool countOnly = !queue;
     normalise(source);
     normalise(target);
     if (!countOnly && !makeTargetDirectory(target))
@@ -65,8 +59,7 @@ bool KopiereVerzeichnis(CopyProgress &progress, bool countOnly, CopyCount &count
         if (countOnly)
             continue;
         progress.step(count.steps);
-        if (!copyIfMissing(source + entry.name, target + entry.name))
-            ++count.lost;
+        queue->add(source + entry.name, target + entry.name);
     }
 
     if (!recurse)
@@ -82,7 +75,7 @@ bool KopiereVerzeichnis(CopyProgress &progress, bool countOnly, CopyCount &count
     for (const QString &name : std::as_const(subdirectories)) {
         QString subSource = source + name;
         QString subTarget = target + name;
-        if (KopiereVerzeichnis(progress, countOnly, count, subSource, subTarget, recurse, pattern))
+        if (copyLevel(progress, queue, count, subSource, subTarget, recurse, pattern))
             continue;
         if (countOnly)
             return false;
@@ -91,4 +84,17 @@ bool KopiereVerzeichnis(CopyProgress &progress, bool countOnly, CopyCount &count
         ++count.lost;
     }
     return true;
+}
+
+} // namespace
+
+bool KopiereVerzeichnis(CopyProgress &progress, bool countOnly, CopyCount &count, QString &source,
+                        QString &target, bool recurse, const QString &pattern)
+{
+    if (countOnly)
+        return copyLevel(progress, nullptr, count, source, target, recurse, pattern);
+    FileCopyQueue queue;
+    const bool complete = copyLevel(progress, &queue, count, source, target, recurse, pattern);
+    count.lost += queue.finish();
+    return complete;
 }

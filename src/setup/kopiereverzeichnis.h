@@ -23,6 +23,8 @@ struct CopyCount
 // exists already is left as it is and counts; a file that could not be copied, or a
 // subdirectory whose level failed, is lost, so a copy pass with losses ends with fewer done than
 // the counting pass counted. The copy pass creates a missing target directory, one level deep.
+// The copy pass copies its files side by side on a few threads and returns when all are done;
+// its steps run at most a few files ahead of the copies.
 //
 // The caller starts each pass with a fresh count. source and target get a final separator in
 // place (and upper case where the file system ignores case). Returns false when this level

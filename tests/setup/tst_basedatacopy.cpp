@@ -1,5 +1,6 @@
 #include "setup/basedatacopy.h"
 #include "setup/copyprogress.h"
+#include "setup/kopiereverzeichnis.h"
 
 #include "filesystemfaults.h"
 #include "treesnapshot.h"
@@ -168,6 +169,7 @@ private Q_SLOTS:
     void completesDataDirPathWithoutFoldingCase();
     void doesNotFollowALinkBackUpTheTree();
     void copiesMoreThanAHundredSubdirectories();
+    void countsEachLossAmongFilesCopiedSideBySide();
     void outcomes_data();
     void outcomes();
     void reportsATargetThatRunsOutOfSpace();
@@ -361,6 +363,42 @@ void TestBaseDataCopy::copiesMoreThanAHundredSubdirectories()
     QCOMPARE(fx.run(), BaseDataResult::Ok);
     QCOMPARE(fx.progress.steps, oneTo(1 + 150 + 150));
     QCOMPARE(treeSnapshot(fx.dataDir, true), treeSnapshot(fx.konfig, true));
+}
+
+void TestBaseDataCopy::countsEachLossAmongFilesCopiedSideBySide()
+{
+    // Far more files than copy threads, with unreadable ones in between: each loss counts once,
+    // and every other file is complete when the pass returns.
+    Fixture fx;
+    QStringList unreadable;
+    for (int i = 0; i < 300; ++i) {
+        const QString name = QStringLiteral("Ordner %1/Datei %2.dat").arg(i % 3).arg(i);
+        fx.file(name, pattern(i * 331, char('a' + i % 26)));
+        if (i % 4 == 1)
+            unreadable.append(name);
+    }
+    QMap<QString, QByteArray> expected = treeSnapshot(fx.konfig, true);
+    for (const QString &name : std::as_const(unreadable)) {
+        QVERIFY(QFile::setPermissions(fx.konfig + name, {}));
+        expected.remove(name);
+    }
+
+    CopyCount count;
+    QString source = fx.konfig;
+    QString target = fx.dataDir;
+    bool complete = false;
+    {
+        WithoutOverrideRights rights;
+        if (!rights.isActive())
+            QSKIP("Cannot take away the rights that pass over permission bits.");
+        complete = KopiereVerzeichnis(fx.progress, false, count, source, target, true,
+                                      QStringLiteral("*"));
+    }
+    QVERIFY(complete);
+    QCOMPARE(count.steps, 3 + 300);
+    QCOMPARE(count.lost, qint32(unreadable.size()));
+    QCOMPARE(fx.progress.steps, oneTo(3 + 300));
+    QCOMPARE(treeSnapshot(fx.dataDir, true), expected);
 }
 
 void TestBaseDataCopy::outcomes_data()
