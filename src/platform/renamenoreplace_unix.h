@@ -1,6 +1,9 @@
 #pragma once
 
-#include <QByteArray>
+#include "platform/filesystem.h"
+
+#include <QFile>
+#include <QString>
 
 #include <cerrno>
 #include <cstdio>
@@ -8,18 +11,20 @@
 
 namespace Platform {
 
-// The rename that never replaces an existing name. Returns 0 when done, else the error; EINVAL
-// or ENOSYS say that the file system has no such rename and the caller must find another way.
-inline int renameNoReplace(const QByteArray &from, const QByteArray &to)
+// Renames from to to and never replaces an existing name. File systems without the no-replace
+// rename (renameat2 fails with EINVAL or ENOSYS there) leave it to fallback, which gets the
+// encoded names and must keep that promise its own way.
+template<class Fallback>
+bool renameNoReplace(const QString &from, const QString &to, Fallback fallback)
 {
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return 0;
-    return errno;
-}
-
-inline bool lacksNoReplaceRename(int error)
-{
-    return error == EINVAL || error == ENOSYS;
+    const QByteArray fromName = QFile::encodeName(systemPath(from));
+    const QByteArray toName = QFile::encodeName(systemPath(to));
+    if (::renameat2(AT_FDCWD, fromName.constData(), AT_FDCWD, toName.constData(),
+                    RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    return fallback(fromName.constData(), toName.constData());
 }
 
 } // namespace Platform
