@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QLatin1StringView>
 #include <QtGlobal>
 
 // The fixed parts of the workstation configuration file KTClient.cfg, a single-byte Windows-1252
@@ -15,6 +16,9 @@
 // them by searching for the delimiters. The bytes are given as escapes because they must not
 // depend on the encoding of this source file.
 namespace KonfigFormat {
+
+// The file's name in the product directory and in the save dialog.
+inline constexpr QLatin1StringView kDateiname("KTClient.cfg");
 
 inline constexpr QByteArrayView kMagic("~#a");
 inline constexpr QByteArrayView kTrenner(";");

@@ -14,9 +14,8 @@ using namespace KonfigFormat;
 
 // The frame of a sound file: the magic at the start and delimiter 6 among the last characters,
 // which leaves room for the CR LF that ends the file.
-constexpr qsizetype kRahmenEnde = 7;
+constexpr qsizetype kRahmenEnde = kBegrenzer6.size() + kZeilenende.size();
 const QString kFehlt = QStringLiteral("~wrong~");
-const QString kDateiname = QStringLiteral("KTClient.cfg");
 
 QString text(QByteArrayView bytes)
 {

@@ -59,6 +59,20 @@ void DialogHandler::record(const Request &request, const QString &answer)
         m_log(request, answer);
 }
 
+QString DialogHandler::scriptedPath(const Request &request)
+{
+    const QString path = m_paths.value(request.id, accepts() ? request.folder : QString());
+    record(request, path.isEmpty() ? QStringLiteral("abgebrochen") : path);
+    return path;
+}
+
+bool DialogHandler::scriptedResult(const Request &request)
+{
+    const bool result = m_results.value(request.id, accepts());
+    record(request, result ? QStringLiteral("ja") : QStringLiteral("nein"));
+    return result;
+}
+
 void DialogHandler::reset()
 {
     m_log = nullptr;
@@ -91,9 +105,7 @@ QString DialogHandler::saveFileName(const QString &id, const QString &title, con
     const Request request{Request::Kind::SaveFile, id, filter, title, 0, folder};
     if (!m_scripted)
         return m_presenter ? m_presenter->saveFileName(request) : QString();
-    const QString path = m_paths.value(id, accepts() ? folder : QString());
-    record(request, path.isEmpty() ? QStringLiteral("abgebrochen") : path);
-    return path;
+    return scriptedPath(request);
 }
 
 QString DialogHandler::chooseFolder(const QString &id, const QString &title, const QString &folder)
@@ -101,9 +113,7 @@ QString DialogHandler::chooseFolder(const QString &id, const QString &title, con
     const Request request{Request::Kind::ChooseFolder, id, {}, title, 0, folder};
     if (!m_scripted)
         return m_presenter ? m_presenter->chooseFolder(request) : QString();
-    const QString path = m_paths.value(id, accepts() ? folder : QString());
-    record(request, path.isEmpty() ? QStringLiteral("abgebrochen") : path);
-    return path;
+    return scriptedPath(request);
 }
 
 bool DialogHandler::openDocument(const QString &id, const QString &document)
@@ -111,9 +121,7 @@ bool DialogHandler::openDocument(const QString &id, const QString &document)
     const Request request{Request::Kind::OpenDocument, id, document, {}, 0, {}};
     if (!m_scripted)
         return m_presenter && m_presenter->openDocument(request);
-    const bool result = m_results.value(id, accepts());
-    record(request, result ? QStringLiteral("ja") : QStringLiteral("nein"));
-    return result;
+    return scriptedResult(request);
 }
 
 bool DialogHandler::startProgram(const QString &id, const QString &program,
@@ -123,9 +131,7 @@ bool DialogHandler::startProgram(const QString &id, const QString &program,
                           static_cast<int>(state),     workingFolder};
     if (!m_scripted)
         return m_presenter && m_presenter->startProgram(request);
-    const bool result = m_results.value(id, accepts());
-    record(request, result ? QStringLiteral("ja") : QStringLiteral("nein"));
-    return result;
+    return scriptedResult(request);
 }
 
 } // namespace Platform

@@ -101,6 +101,10 @@ private:
     DialogHandler() = default;
     bool accepts() const { return m_defaultAction == DefaultAction::Accept; }
     void record(const Request &request, const QString &answer);
+    // The scripted answer to a file or folder choice (empty: cancelled), recorded.
+    QString scriptedPath(const Request &request);
+    // The scripted answer to a document open or program start, recorded.
+    bool scriptedResult(const Request &request);
 
     std::unique_ptr<Presenter> m_presenter;
     bool m_scripted = false;

@@ -2,6 +2,7 @@
 
 #include "common/paths.h"
 #include "config/dateizugriff.h"
+#include "config/konfigformat.h"
 #include "config/pruefekonfigdatei.h"
 #include "platform/dialoghandler.h"
 #include "platform/filesystem.h"
@@ -16,8 +17,6 @@ using Platform::DialogHandler;
 namespace MsgStyle = Platform::MsgStyle;
 
 namespace {
-
-const QString kDateiname = QStringLiteral("KTClient.cfg");
 
 // What the file must give back. A Small-Business file holds no login, whatever the hidden
 // login field holds, so none is expected.
@@ -42,7 +41,7 @@ ConfigFileSave::Ende ConfigFileSave::speichere(const QString &ziel, const Konfig
 {
     // The copy in the product directory is written anew at the end; an old one must not stay
     // behind when this save fails.
-    QFile::remove(Platform::systemPath(m_state.productDir + kDateiname));
+    QFile::remove(Platform::systemPath(m_state.productDir + KonfigFormat::kDateiname));
 
     const std::optional<QByteArray> inhalt = SchreibeKonfigDatei(ziel, seite, m_state);
     if (!inhalt) {
@@ -85,7 +84,7 @@ ConfigFileSave::Ende ConfigFileSave::speichere(const QString &ziel, const Konfig
 void ConfigFileSave::schliesseAb(const QByteArray &inhalt)
 {
     ZeigeAbschluss(m_view, m_state);
-    const QString kopie = m_state.productDir + kDateiname;
+    const QString kopie = m_state.productDir + KonfigFormat::kDateiname;
     if (!DateiExistiert(kopie))
         SchreibeDatei(kopie, inhalt);
     if (DateiExistiert(kopie))

@@ -1,6 +1,7 @@
 #include "setup/furtherworkstation.h"
 
 #include "common/paths.h"
+#include "config/konfigformat.h"
 #include "config/pruefekonfigdatei.h"
 #include "platform/dialoghandler.h"
 #include "setup/datenbankpruefung.h"
@@ -25,7 +26,7 @@ FurtherWorkstation::FurtherWorkstation(SetupView &view, Global &state)
 QString FurtherWorkstation::Einrichten()
 {
     // Only the file in this workstation's own product directory counts.
-    const QString status = PruefeKonfigDatei(m_state.productDir + QStringLiteral("KTClient.cfg"));
+    const QString status = PruefeKonfigDatei(m_state.productDir + KonfigFormat::kDateiname);
     if (status == KonfigErgebnis::kClientKomplett) {
         ZeigeAbschluss(m_view, m_state);
     } else if (status == KonfigErgebnis::kBasisdatenFehlenNoch) {

@@ -4,6 +4,7 @@
 #include "common/edition.h"
 #include "common/paths.h"
 #include "common/verzeichnisexistiert.h"
+#include "config/konfigformat.h"
 #include "platform/dialoghandler.h"
 #include "setup/basedatacopy.h"
 #include "setup/kopierebasisdaten.h"
@@ -74,7 +75,6 @@ bool setUpSharedDataDirectory(SetupView &view, Global &state, Edition edition)
     view.showConfigFilePage();
     // The file for the further workstations lies in the product directory from the start; its
     // result is not looked at, the save link of page 7 writes it again.
-    SchreibeKonfigDatei(state.productDir + QStringLiteral("KTClient.cfg"), view.configPageInput(),
-                        state);
+    SchreibeKonfigDatei(state.productDir + KonfigFormat::kDateiname, view.configPageInput(), state);
     return true;
 }

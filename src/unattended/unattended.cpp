@@ -1,5 +1,6 @@
 #include "unattended/unattended.h"
 
+#include "config/konfigformat.h"
 #include "config/pruefekonfigdatei.h"
 #include "platform/dialoghandler.h"
 #include "platform/systemservices.h"
@@ -56,7 +57,7 @@ ExitCode furtherWorkstation(QuietView &view)
         return completion(view);
     if (status == KonfigErgebnis::kSqlServer)
         return ExitCode::SqlServerRefused;
-    if (status == KonfigErgebnis::fehlt(state.productDir + QStringLiteral("KTClient.cfg")))
+    if (status == KonfigErgebnis::fehlt(state.productDir + KonfigFormat::kDateiname))
         return ExitCode::ConfigFileMissing;
     return ExitCode::ConfigFileInvalid;
 }

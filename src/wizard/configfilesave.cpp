@@ -2,6 +2,7 @@
 
 #include "wizard/frmmdi.h"
 
+#include "config/konfigformat.h"
 #include "config/konfiginhalt.h"
 #include "platform/filesystem.h"
 #include "setup/configfilesave.h"
@@ -31,10 +32,9 @@ QString frmMDI::Dateidialog(const QString &directory, const QString &fileName, c
 
 void frmMDI::lnkMakeKTClient_MouseButton()
 {
-    const QString ziel =
-        Dateidialog(kKeinVerzeichnis, QStringLiteral("KTClient.cfg"),
-                    QStringLiteral("Speichern der Arbeitsplatz-Konfigurationsdatei"),
-                    QStringLiteral("KTClient.cfg"));
+    const QString ziel = Dateidialog(
+        kKeinVerzeichnis, KonfigFormat::kDateiname,
+        QStringLiteral("Speichern der Arbeitsplatz-Konfigurationsdatei"), KonfigFormat::kDateiname);
     if (ziel.isEmpty())
         return;
 
