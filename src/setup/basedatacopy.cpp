@@ -10,6 +10,11 @@
 
 namespace {
 
+QString baseDataSource(const QString &productDir)
+{
+    return productDir + QStringLiteral("Konfig");
+}
+
 // A file below the data directory, written with the directory's own separator.
 QString inDataDir(const QString &dataDir, const QString &folder, const QString &file)
 {
@@ -35,12 +40,17 @@ void placeTemplates(const QString &dataDir, Edition edition)
 
 } // namespace
 
+bool isInsideBaseDataSource(const QString &dataDir, const QString &productDir)
+{
+    return isAtOrBelow(dataDir, baseDataSource(productDir));
+}
+
 BaseDataResult copyBaseData(const QString &productDir, QString &dataDir, Edition edition,
                             CopyProgress &progress)
 {
-    const QString konfig = productDir + QStringLiteral("Konfig");
-    if (isAtOrBelow(dataDir, konfig))
+    if (isInsideBaseDataSource(dataDir, productDir))
         return BaseDataResult::TargetInsideSource;
+    const QString konfig = baseDataSource(productDir);
     const QString allFiles = QStringLiteral("*");
 
     CopyCount counted;

@@ -15,6 +15,10 @@ enum class BaseDataResult {
     TargetInsideSource, // the data directory lies in the "Konfig" tree and would copy itself
 };
 
+// Whether dataDir lies at or below the "Konfig" tree of productDir, so that a copy of the base
+// data into it would copy itself.
+bool isInsideBaseDataSource(const QString &dataDir, const QString &productDir);
+
 // The base-data copy without the form: copies the "Konfig" folder of productDir into dataDir,
 // counting first and then copying with progress, and afterwards puts the template databases in
 // place as the contact and log databases, or removes them when a contact database exists

@@ -12,12 +12,6 @@
 #include "startup/global.h"
 #include "startup/registryaccess.h"
 
-namespace {
-
-// The file of the base data whose presence tells a data directory that holds them.
-
-} // namespace
-
 FurtherWorkstation::FurtherWorkstation(SetupView &view, Global &state)
     : m_view(view)
     , m_state(state)

@@ -11,12 +11,12 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-namespace {
-
-void normalise(QString &path)
+QString copiedDirectoryPath(const QString &path)
 {
-    path = Platform::foldPathCase(ErgaenzeTrenner(path));
+    return Platform::foldPathCase(ErgaenzeTrenner(path));
 }
+
+namespace {
 
 // The target of a level must be a directory; a missing one is made, one level deep.
 bool makeTargetDirectory(const QString &path)
@@ -30,8 +30,8 @@ bool copyLevel(CopyProgress &progress, FileCopyQueue *queue, CopyCount &count, Q
                QString &target, bool recurse, const QString &pattern)
 {
     const bool countOnly = !queue;
-    normalise(source);
-    normalise(target);
+    source = copiedDirectoryPath(source);
+    target = copiedDirectoryPath(target);
     if (!countOnly && !makeTargetDirectory(target))
         return false;
     const auto entries = Platform::listDirectory(source);

@@ -14,6 +14,9 @@ struct CopyCount
     qint32 done() const { return steps - lost; }
 };
 
+// A directory path as the copy leaves it: with a final separator, in the stored letter case.
+QString copiedDirectoryPath(const QString &path);
+
 // Copies the tree below source into target, or only counts it (countOnly). Run twice by the
 // base-data copy: first to count, then to copy with one progress step per subdirectory and file.
 //

@@ -6,10 +6,10 @@
 #include "platform/dialoghandler.h"
 #include "platform/directorymove.h"
 #include "platform/filesystem.h"
-#include "platform/pathcase.h"
 #include "platform/systemservices.h"
 #include "setup/basedatacopy.h"
 #include "setup/kopierebasisdaten.h"
+#include "setup/kopiereverzeichnis.h"
 #include "setup/setupview.h"
 #include "setup/zeigeabschluss.h"
 #include "startup/global.h"
@@ -126,7 +126,7 @@ void PersonalSetup::EinrichtenPersonal()
         refuseExisting();
         return;
     }
-    if (isAtOrBelow(m_state.dataDir, m_state.productDir + QStringLiteral("Konfig"))) {
+    if (isInsideBaseDataSource(m_state.dataDir, m_state.productDir)) {
         m_view.showFailure(baseDataFailureText(BaseDataResult::TargetInsideSource), m_state.dataDir,
                            true);
         return;
@@ -174,7 +174,6 @@ bool PersonalSetup::setUpNewDirectory()
             m_view.showFailure(kNoWriteRights, dataDir, false);
         return false;
     }
-    // As the copy leaves a data directory path: with its separator, in the stored case.
-    m_state.dataDir = Platform::foldPathCase(ErgaenzeTrenner(dataDir));
+    m_state.dataDir = copiedDirectoryPath(dataDir);
     return true;
 }

@@ -39,10 +39,15 @@ ProfessionalSetup::ProfessionalSetup(SetupView &view, Global &state)
     , m_state(state)
 {}
 
+bool ProfessionalSetup::checkSqlConnection(SqlFields &fields)
+{
+    return PruefeSQLVerbindung(m_view, m_state, fields.server, fields.login, fields.password,
+                               fields.passwordRepeated);
+}
+
 bool ProfessionalSetup::testConnection(SqlFields fields, const QString &dataDirCaption)
 {
-    if (!PruefeSQLVerbindung(m_view, m_state, fields.server, fields.login, fields.password,
-                             fields.passwordRepeated))
+    if (!checkSqlConnection(fields))
         return false;
     QString text = QStringLiteral("Die Verbindung zum SQL-Server war erfolgreich.");
     if (dataDirCaption == kKeinVerzeichnis)
@@ -56,11 +61,9 @@ std::optional<bool> ProfessionalSetup::testConfiguration(Edition edition, SqlFie
                                                          const QString &dataDirCaption)
 {
     const QString dataDir = ErgaenzeTrenner(dataDirCaption);
-    const bool databasePassed =
-        edition == Edition::Professional
-            ? PruefeSQLVerbindung(m_view, m_state, fields.server, fields.login, fields.password,
-                                  fields.passwordRepeated)
-            : PruefeDatenbankBuild(m_view, m_state, dataDir);
+    const bool databasePassed = edition == Edition::Professional
+                                    ? checkSqlConnection(fields)
+                                    : PruefeDatenbankBuild(m_view, m_state, dataDir);
     if (!databasePassed)
         return std::nullopt;
 
@@ -94,8 +97,7 @@ std::optional<bool> ProfessionalSetup::testConfiguration(Edition edition, SqlFie
 
 bool ProfessionalSetup::cmdProEdOK(SqlFields fields, const QString &dataDirCaption)
 {
-    if (!PruefeSQLVerbindung(m_view, m_state, fields.server, fields.login, fields.password,
-                             fields.passwordRepeated))
+    if (!checkSqlConnection(fields))
         return false;
     m_state.dataDir = dataDirCaption;
     if (existsAsEntry(m_state.dataDir)) {

@@ -40,6 +40,9 @@ public:
     bool cmdProEdOK(SqlFields fields, const QString &dataDirCaption);
 
 private:
+    // The SQL Server connection test on the fields (their server name upper-cased in place).
+    bool checkSqlConnection(SqlFields &fields);
+
     SetupView &m_view;
     Global &m_state;
 };

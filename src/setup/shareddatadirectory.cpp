@@ -54,7 +54,7 @@ void Konfigurationsabbruch(const QString &id, const QString &text)
 
 bool setUpSharedDataDirectory(SetupView &view, Global &state, Edition edition)
 {
-    if (isAtOrBelow(state.dataDir, state.productDir + QStringLiteral("Konfig"))) {
+    if (isInsideBaseDataSource(state.dataDir, state.productDir)) {
         Konfigurationsabbruch(QStringLiteral("netz.inkonfig"),
                               baseDataFailureText(BaseDataResult::TargetInsideSource) +
                                   QStringLiteral("\r\r  >>> '") + state.dataDir + u'\'');
