@@ -3,6 +3,8 @@
 
 #include "wizard/frmmdi.h"
 
+#include "setup/basedatacopy.h"
+
 #include "wizard/controls/flatedit.h"
 #include "wizard/controls/hoverlink.h"
 #include "wizard/controls/infopanel.h"
@@ -33,7 +35,7 @@ void frmMDI::showFailure(const QString &message, const QString &status, bool clo
 
 void frmMDI::showCopyFailure(const QString &status)
 {
-    showPanelFailure(QStringLiteral("Ein Fehler ist aufgetreten!"), status, true);
+    showPanelFailure(baseDataFailurePanelText(), status, true);
 }
 
 // The panel's text in dark red, the status below it, and perhaps the page's close button.
@@ -96,14 +98,22 @@ void frmMDI::showConfigFilePage()
     ShowPage(Page::ConfigFile);
 }
 
+const QString frmMDI::kServerTestCaption = QStringLiteral("Verbindungsdaten jetzt überprüfen");
+
+// While a check runs the test links of page 6 and 7 say so and cannot be clicked again.
+void frmMDI::setServerTestLinksBusy(bool busy)
+{
+    for (int i = 0; i < 2; ++i) {
+        lnkSQLServerTest(i)->setCaption(busy ? QStringLiteral("Prüfe, Moment bitte...")
+                                             : kServerTestCaption);
+        lnkSQLServerTest(i)->setEnabled(!busy);
+    }
+}
+
 void frmMDI::databaseCheckStarted(bool testLinks)
 {
-    if (testLinks) {
-        for (int i = 0; i < 2; ++i) {
-            lnkSQLServerTest(i)->setCaption(QStringLiteral("Prüfe, Moment bitte..."));
-            lnkSQLServerTest(i)->setEnabled(false);
-        }
-    }
+    if (testLinks)
+        setServerTestLinksBusy(true);
     SetzeWartecursor(true);
     m_inputBlocker = std::make_unique<InputBlocker>(this);
 }
@@ -111,12 +121,8 @@ void frmMDI::databaseCheckStarted(bool testLinks)
 void frmMDI::databaseCheckFinished(bool testLinks)
 {
     m_inputBlocker.reset();
-    if (testLinks) {
-        for (int i = 0; i < 2; ++i) {
-            lnkSQLServerTest(i)->setCaption(QStringLiteral("Verbindungsdaten jetzt überprüfen"));
-            lnkSQLServerTest(i)->setEnabled(true);
-        }
-    }
+    if (testLinks)
+        setServerTestLinksBusy(false);
     SetzeWartecursor(false);
 }
 

@@ -143,6 +143,8 @@ protected:
 private:
     // Index of the help pages in the build bookkeeping, after the eight wizard page controls.
     static constexpr int kHelpPages = 8;
+    // The caption of the test links of page 6 and 7 while no check runs.
+    static const QString kServerTestCaption;
     friend struct PageFacts;
 
     void createControls();
@@ -180,11 +182,12 @@ private:
     void connectProfessionalPage();
     void connectConfigFilePage();
     void connectHelpPages();
-    void connectExit(int index);
-    void connectEdition(int index);
-    void connectWeb(int index);
-    void connectNetzDir(int index);
-    void connectServerTest(int index);
+    // Connects signal of an element of a control group to handler, which gets the index.
+    template<class C, class S>
+    void connectIndexed(C *control, S signal, void (frmMDI::*handler)(int), int index)
+    {
+        connect(control, signal, this, [this, handler, index] { (this->*handler)(index); });
+    }
     void createLoginRow(TabPage *page, int firstLabel, std::array<FlatEdit *, 4> &fields,
                         int labelTop, int fieldTop);
     void createHelpPages();
@@ -211,6 +214,7 @@ private:
     void lnkSQLServerTest_Click(int Index);
     void cmdProEdOK_Click();
     void setConfigFieldsEnabled(bool enabled);
+    void setServerTestLinksBusy(bool busy);
     void showPanelFailure(const QString &message, const QString &status, bool closeButton);
 
     // The further workstation and the configuration file.

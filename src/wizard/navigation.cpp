@@ -25,15 +25,15 @@ void frmMDI::connectHeader()
 
 void frmMDI::connectPage0()
 {
-    connectEdition(0);
-    connectEdition(1);
-    connectExit(0);
+    connectIndexed(m_lnkEdition[0], &HoverLink::Click, &frmMDI::lnkEdition_Click, 0);
+    connectIndexed(m_lnkEdition[1], &HoverLink::Click, &frmMDI::lnkEdition_Click, 1);
+    connectIndexed(m_cmdExit[0], &QPushButton::clicked, &frmMDI::cmdExit_Click, 0);
 }
 
 void frmMDI::connectPage1()
 {
     connect(m_cmdStartKontora, &QPushButton::clicked, this, &frmMDI::cmdStartKontora_Click);
-    connectExit(1);
+    connectIndexed(m_cmdExit[1], &QPushButton::clicked, &frmMDI::cmdExit_Click, 1);
 }
 
 void frmMDI::connectPage2()
@@ -47,78 +47,48 @@ void frmMDI::connectPage3()
 {
     connect(m_hovAppPath, &HoverLink::Click, this, &frmMDI::hovAppPath_Click);
     for (int i = 0; i < int(m_lnkMakeConfig.size()); ++i)
-        connect(m_lnkMakeConfig[i], &HoverLink::Click, this, [this, i] { lnkMakeConfig_Click(i); });
+        connectIndexed(m_lnkMakeConfig[i], &HoverLink::Click, &frmMDI::lnkMakeConfig_Click, i);
     connect(m_cmdNetzEdOK, &QPushButton::clicked, this, &frmMDI::cmdNetzEdOK_Click);
-    connectExit(2);
+    connectIndexed(m_cmdExit[2], &QPushButton::clicked, &frmMDI::cmdExit_Click, 2);
 }
 
 void frmMDI::connectPage4()
 {
-    connectEdition(2);
-    connectEdition(3);
-    connectWeb(0);
-    connectExit(3);
+    connectIndexed(m_lnkEdition[2], &HoverLink::Click, &frmMDI::lnkEdition_Click, 2);
+    connectIndexed(m_lnkEdition[3], &HoverLink::Click, &frmMDI::lnkEdition_Click, 3);
+    connectIndexed(m_lnkWeb[0], &HoverLink::MouseButton, &frmMDI::lnkWeb_MouseButton, 0);
+    connectIndexed(m_cmdExit[3], &QPushButton::clicked, &frmMDI::cmdExit_Click, 3);
 }
 
 void frmMDI::connectPage5()
 {
-    connectNetzDir(0);
+    connectIndexed(m_lnkNetzDir[0], &HoverLink::Click, &frmMDI::lnkNetzDir_Click, 0);
     connect(m_cmdSBEdOK, &QPushButton::clicked, this, &frmMDI::cmdSBEdOK_Click);
-    connectExit(5);
+    connectIndexed(m_cmdExit[5], &QPushButton::clicked, &frmMDI::cmdExit_Click, 5);
 }
 
 void frmMDI::connectProfessionalPage()
 {
     for (int i = 0; i < int(m_txtLogin.size()); ++i)
-        connect(m_txtLogin[i], &QLineEdit::textChanged, this, [this, i] { txtLogin_Change(i); });
-    connectNetzDir(1);
-    connectServerTest(0);
+        connectIndexed(m_txtLogin[i], &QLineEdit::textChanged, &frmMDI::txtLogin_Change, i);
+    connectIndexed(m_lnkNetzDir[1], &HoverLink::Click, &frmMDI::lnkNetzDir_Click, 1);
+    connectIndexed(m_lnkSQLServerTest[0], &HoverLink::Click, &frmMDI::lnkSQLServerTest_Click, 0);
     connect(m_cmdProEdOK, &QPushButton::clicked, this, &frmMDI::cmdProEdOK_Click);
-    connectExit(4);
+    connectIndexed(m_cmdExit[4], &QPushButton::clicked, &frmMDI::cmdExit_Click, 4);
 }
 
 void frmMDI::connectConfigFilePage()
 {
     for (int i = 0; i < int(m_txtLoginChk.size()); ++i)
-        connect(m_txtLoginChk[i], &QLineEdit::textChanged, this,
-                [this, i] { txtLoginChk_Change(i); });
+        connectIndexed(m_txtLoginChk[i], &QLineEdit::textChanged, &frmMDI::txtLoginChk_Change, i);
     connect(m_lnkMakeKTClient, &HoverLink::MouseButton, this, &frmMDI::lnkMakeKTClient_MouseButton);
-    connectNetzDir(2);
-    connectServerTest(1);
+    connectIndexed(m_lnkNetzDir[2], &HoverLink::Click, &frmMDI::lnkNetzDir_Click, 2);
+    connectIndexed(m_lnkSQLServerTest[1], &HoverLink::Click, &frmMDI::lnkSQLServerTest_Click, 1);
 }
 
 void frmMDI::connectHelpPages()
 {
-    connectWeb(1);
-}
-
-void frmMDI::connectExit(int index)
-{
-    connect(m_cmdExit[index], &QPushButton::clicked, this, [this, index] { cmdExit_Click(index); });
-}
-
-void frmMDI::connectEdition(int index)
-{
-    connect(m_lnkEdition[index], &HoverLink::Click, this,
-            [this, index] { lnkEdition_Click(index); });
-}
-
-void frmMDI::connectNetzDir(int index)
-{
-    connect(m_lnkNetzDir[index], &HoverLink::Click, this,
-            [this, index] { lnkNetzDir_Click(index); });
-}
-
-void frmMDI::connectServerTest(int index)
-{
-    connect(m_lnkSQLServerTest[index], &HoverLink::Click, this,
-            [this, index] { lnkSQLServerTest_Click(index); });
-}
-
-void frmMDI::connectWeb(int index)
-{
-    connect(m_lnkWeb[index], &HoverLink::MouseButton, this,
-            [this, index] { lnkWeb_MouseButton(index); });
+    connectIndexed(m_lnkWeb[1], &HoverLink::MouseButton, &frmMDI::lnkWeb_MouseButton, 1);
 }
 
 // All six close buttons end the assistant alike.

@@ -35,7 +35,6 @@ const QString kHeaderTemplate = QStringLiteral(
     "FontSize='12' Margin='6,2,0,2'/></Border>");
 
 const QString kCancel = QStringLiteral("&Abbrechen");
-const QString kServerTest = QStringLiteral("Verbindungsdaten jetzt überprüfen");
 const QString kLeaveEmpty = QStringLiteral(
     "+--------------  Bei 'Windows-Authentifizierung' bitte leer lassen!  --------------+");
 
@@ -342,7 +341,8 @@ void frmMDI::createProfessionalPage()
     createLoginRow(page, 0, m_txtLogin, 1080, 1305);
     m_lblInf[15] = label(page, groupName("lblInf", 15), kLeaveEmpty, 240, 1620, 6975, 225);
     m_lblInf[15]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_lnkSQLServerTest[0] = link(page, groupName("lnkSQLServerTest", 0), kServerTest, 225, 1875);
+    m_lnkSQLServerTest[0] =
+        link(page, groupName("lnkSQLServerTest", 0), kServerTestCaption, 225, 1875);
     m_lblInf[14] =
         label(page, groupName("lblInf", 14),
               kDataDirText + QStringLiteral("E-Mail- und Dokumentenarchiv)"), 120, 2145, 7320, 780);
@@ -398,7 +398,8 @@ void frmMDI::createConfigFilePage()
               120, 90, 7320, 1800);
     m_Hider->hide();
 
-    m_lnkSQLServerTest[1] = link(page, groupName("lnkSQLServerTest", 1), kServerTest, 225, 3960);
+    m_lnkSQLServerTest[1] =
+        link(page, groupName("lnkSQLServerTest", 1), kServerTestCaption, 225, 3960);
     m_lnkMakeKTClient =
         link(page, QStringLiteral("lnkMakeKTClient"),
              QStringLiteral("Arbeitsplatzkonfigurationsdatei erstellen"), 4080, 3960);
