@@ -44,16 +44,6 @@ QString leadingNumber(const QString &text)
     return number;
 }
 
-// Halves go to the even neighbour, as Basic's conversions round.
-double roundHalfEven(double value)
-{
-    const double lower = std::floor(value);
-    const double fraction = value - lower;
-    if (fraction != 0.5)
-        return std::round(value);
-    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
-}
-
 } // namespace
 
 quint8 buildFromText(const QString &text)
@@ -62,7 +52,9 @@ quint8 buildFromText(const QString &text)
     if (number.isEmpty())
         return 0;
     bool ok = false;
-    const double value = roundHalfEven(QLocale::c().toDouble(number, &ok));
+    // Halves go to the even neighbour, as Basic's conversions round: the default rounding mode,
+    // which nothing in the program changes, does the same.
+    const double value = std::nearbyint(QLocale::c().toDouble(number, &ok));
     if (!ok || !(value >= 0.0 && value <= 255.0))
         return 0;
     return quint8(value);

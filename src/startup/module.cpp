@@ -44,7 +44,6 @@ Module::Module()
 
 Module::~Module()
 {
-    release();
     Platform::DialogHandler::instance().setPresenter(nullptr);
     resetGlobal();
 }

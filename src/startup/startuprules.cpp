@@ -1,13 +1,12 @@
 #include "startup/startuprules.h"
 
 namespace {
-const QLatin1String kSwitch("~zeigeform");
 const QLatin1String kAdminProgram("KontoraAdmin.exe");
 } // namespace
 
 bool hasShowFormSwitch(const QString &commandLine)
 {
-    return commandLine.startsWith(kSwitch, Qt::CaseInsensitive);
+    return commandLine.startsWith(kShowFormSwitch, Qt::CaseInsensitive);
 }
 
 bool isStartedFromAdministration(const QString &commandLine)

@@ -1,11 +1,10 @@
 #include "unattended/quietcommand.h"
 
+#include "startup/startuprules.h"
+
 #include <QStringList>
 
 namespace {
-
-// Whatever follows the switch's ten characters.
-constexpr int kSwitchLength = 10;
 
 // Words as Windows programs split their command line: blanks separate, double quotes keep blanks
 // and are dropped.
@@ -51,7 +50,7 @@ QuietCommand parseQuietCommand(const QString &commandLine)
     bool quiet = false;
     bool usage = false;
     const QString logPrefix = QStringLiteral("/log=");
-    for (const QString &word : words(QStringView(commandLine).mid(kSwitchLength))) {
+    for (const QString &word : words(QStringView(commandLine).mid(kShowFormSwitch.size()))) {
         const QString name = normalised(word);
         if (name == u"/quiet" || name == u"/silent")
             quiet = true;

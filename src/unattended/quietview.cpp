@@ -12,14 +12,10 @@ QuietView::QuietView(QuietLog &log)
     QObject::connect(&m_progressTimer, &QTimer::timeout, [this] { writeProgress(); });
 }
 
-void QuietView::showPage(Page page)
-{
-    m_page = page;
-}
+void QuietView::showPage(Page) {}
 
 void QuietView::showFailure(const QString &message, const QString &status, bool)
 {
-    m_page = Page::Progress;
     m_failure = message;
     m_log.write(QStringLiteral("Fehler! ") + message + QStringLiteral(" | ") + status);
 }
@@ -53,10 +49,7 @@ void QuietView::writeProgress()
     m_log.write(stepCaption(count, m_progress->maximum()));
 }
 
-void QuietView::showConfigFilePage()
-{
-    m_page = Page::ConfigFile;
-}
+void QuietView::showConfigFilePage() {}
 
 KonfigDaten QuietView::configPageInput()
 {
@@ -70,12 +63,10 @@ void QuietView::databaseCheckFinished(bool) {}
 void QuietView::refuseOldFormat()
 {
     m_oldFormat = true;
-    m_page = Page::EditionChoice;
 }
 
 void QuietView::showCompletion()
 {
-    m_page = Page::Progress;
     m_completed = true;
 }
 

@@ -2,10 +2,7 @@
 
 #include "setup/setupview.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
-
-#include <optional>
 
 class QuietLog;
 
@@ -18,7 +15,6 @@ public:
     explicit QuietView(QuietLog &log);
 
     // What the road reported.
-    std::optional<Page> page() const { return m_page; }
     QString failure() const { return m_failure; } // the message of a failure of the road
     bool copyFailed() const { return m_copyFailed; }
     bool oldFormat() const { return m_oldFormat; }
@@ -49,7 +45,6 @@ private:
     const SharedProgress *m_progress = nullptr;
     qint32 m_shownCount = -1;
 
-    std::optional<Page> m_page;
     QString m_failure;
     bool m_copyFailed = false;
     bool m_oldFormat = false;

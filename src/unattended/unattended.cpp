@@ -49,8 +49,9 @@ ExitCode furtherWorkstation(QuietView &view)
     Global &state = global();
     FurtherWorkstation road(view, state);
     const QString status = road.Einrichten();
-    // An old format found by the SQL Server's check ends as a refused connection.
-    if (view.oldFormat() || status == KonfigErgebnis::kOldVersion)
+    // Both database checks refuse an old format through the view; the SQL Server's check then
+    // ends as a refused connection, the Jet check as "OldVersion".
+    if (view.oldFormat())
         return ExitCode::OldDatabaseFormat;
     if (status == KonfigErgebnis::kClientKomplett ||
         status == KonfigErgebnis::kBasisdatenFehlenNoch)
