@@ -4,12 +4,18 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QList>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTextStream>
 
+#include <memory>
 #include <optional>
+#include <unistd.h>
 
-// The generated tree of the copy benchmarks, with the command-line options that shape it, so
-// that the benchmarks that copy base data copy the same tree.
+// The generated tree of the copy benchmarks, with the command-line options that shape it and the
+// work folder it lies in, so that the benchmarks that copy base data copy the same tree.
 class CopyTree
 {
 public:
@@ -33,6 +39,18 @@ public:
     }
 
     QString place() const { return m_parser.value(m_place); }
+
+    // A work folder for the tree and the copies in the chosen place, its name starting with
+    // prefix; null after saying why not.
+    std::unique_ptr<QTemporaryDir> workFolder(const QString &prefix, QTextStream &out) const
+    {
+        auto work =
+            std::make_unique<QTemporaryDir>(place() + u'/' + prefix + QStringLiteral("-XXXXXX"));
+        if (work->isValid())
+            return work;
+        out << "cannot create a work folder in " << place() << "\n";
+        return nullptr;
+    }
     int rounds() const { return qMax(1, m_parser.value(m_rounds).toInt()); }
 
     // Generates the tree in konfig and tells its size on out; false after saying why not.
@@ -65,3 +83,23 @@ private:
     const QCommandLineOption m_place;
     const QCommandLineParser &m_parser;
 };
+
+// Removes a finished copy and lets its writes reach the disk, so the next run starts level.
+inline void clearAway(const QString &path)
+{
+    QDir(path).removeRecursively();
+    ::sync();
+}
+
+// "cp -r" of konfig into target, timed in milliseconds into times, then cleared away; false when
+// cp failed.
+inline bool timeCp(const QString &konfig, const QString &target, QList<double> &times)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const int exitCode =
+        QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), konfig, target});
+    times.append(clock.nsecsElapsed() / 1e6);
+    clearAway(target);
+    return exitCode == 0;
+}

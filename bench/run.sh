@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in a release build and runs them one after the other. Each prints its
-# measurement against a reference run on this machine, made in the same run.
+# Installs what the build needs, builds the benchmarks in a release build and runs them one after
+# the other. Each prints its measurement against a reference run on this machine, made in the
+# same run.
 #   bench/run.sh            all benchmarks
 #   bench/run.sh config     only the named ones
 # The build is the preset "bench"; KONTORA_BENCH_BUILD chooses another folder for it.
@@ -27,10 +28,13 @@ for name in "${names[@]}"; do
     [ -n "${targets[$name]:-}" ] || { echo "unknown benchmark: $name" >&2; exit 2; }
 done
 
+tools/install-deps.sh
 cmake --preset bench -B "$build" >/dev/null
+chosen=()
 for name in "${names[@]}"; do
-    cmake --build "$build" -j "$(nproc)" --target "${targets[$name]}"
+    chosen+=("${targets[$name]}")
 done
+cmake --build "$build" -j "$(nproc)" --target "${chosen[@]}"
 
 export QT_QPA_PLATFORM=offscreen
 # The configuration file's reader runs over the fuzz corpus: the sample files and what fuzzing found.
@@ -40,7 +44,6 @@ declare -A arguments=(
 
 # The connection benchmark opens the same throw-away PostgreSQL server as the tests.
 if printf '%s\n' "${names[@]}" | grep -qx connect; then
-    tools/install-deps.sh
     postgres=$(tools/test-postgres.sh start)
     eval "$postgres"
     trap '"$root"/tools/test-postgres.sh stop "$KONTORA_TEST_PG_DIR"' EXIT

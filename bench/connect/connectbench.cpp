@@ -5,17 +5,17 @@
 // of the same data source that reads the same value, in the same run.
 #include "database/sqlconnectioncheck.h"
 #include "median.h"
+#include "sqlserverstandins.h"
+#include "testpostgres.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTcpServer>
 #include <QTextStream>
 
 #include <sql.h>
 #include <sqlext.h>
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -88,30 +88,23 @@ int main(int argc, char *argv[])
     parser.addOptions({rounds, freeTds});
     parser.process(app);
 
-    const QString port = qEnvironmentVariable("KONTORA_TEST_PG_PORT");
-    const QString postgresDriver = qEnvironmentVariable("KONTORA_TEST_PG_DRIVER");
-    if (port.isEmpty() || postgresDriver.isEmpty()) {
+    if (!TestPostgres::available()) {
         out << "no PostgreSQL server described in KONTORA_TEST_PG_*; bench/run.sh starts one\n";
         return 1;
     }
     // psqlODBC takes the port from libpq's environment when the server name has none.
-    qputenv("PGPORT", port.toLatin1());
+    TestPostgres::pointAt(TestPostgres::port());
 
     // The failing cases, each once: they take seconds, not milliseconds.
-    QTcpServer closed;
-    closed.listen(QHostAddress::LocalHost);
-    const QString closedPort = QString::number(closed.serverPort());
-    closed.close();
-    QTcpServer silent;
-    silent.listen(QHostAddress::LocalHost);
+    const SilentServer silent;
     const QString driver = parser.value(freeTds);
     const struct
     {
         const char *name;
         QString server;
     } failing[] = {
-        {"closed port", QStringLiteral("127.0.0.1,") + closedPort},
-        {"silent server", QStringLiteral("127.0.0.1,") + QString::number(silent.serverPort())},
+        {"closed port", QStringLiteral("127.0.0.1,") + QString::number(closedPort())},
+        {"silent server", QStringLiteral("127.0.0.1,") + QString::number(silent.port())},
         {"instance, host silent", QStringLiteral("127.0.0.1\\KONTORA")},
     };
     bool allFast = true;
@@ -127,10 +120,9 @@ int main(int argc, char *argv[])
         out.flush();
     }
 
-    const SqlConnectionCheck::Request request{
-        QStringLiteral("127.0.0.1"), qEnvironmentVariable("KONTORA_TEST_PG_USER"),
-        qEnvironmentVariable("KONTORA_TEST_PG_PASSWORD"), postgresDriver};
-    AdoConnection configured({postgresDriver, {}});
+    const SqlConnectionCheck::Request request{TestPostgres::server(), TestPostgres::login(),
+                                              TestPostgres::password(), TestPostgres::driver()};
+    AdoConnection configured({request.driver, {}});
     SqlConnectionCheck::configure(configured, request);
     const QString connectionString = configured.connectionString();
 

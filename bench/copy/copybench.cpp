@@ -14,12 +14,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTextStream>
-
-#include <algorithm>
-#include <unistd.h>
 
 namespace {
 
@@ -33,13 +28,6 @@ public:
 private:
     qint32 m_maximum = 0;
 };
-
-// Removes a finished copy and lets its writes reach the disk, so the next run starts level.
-void clearAway(const QString &path)
-{
-    QDir(path).removeRecursively();
-    ::sync();
-}
 
 } // namespace
 
@@ -56,12 +44,10 @@ int main(int argc, char *argv[])
     const CopyTree copyTree(parser, QStringLiteral("15"));
     parser.process(app);
 
-    QTemporaryDir work(copyTree.place() + QStringLiteral("/kontora-copybench-XXXXXX"));
-    if (!work.isValid()) {
-        out << "cannot create a work folder in " << copyTree.place() << "\n";
+    const auto work = copyTree.workFolder(QStringLiteral("kontora-copybench"), out);
+    if (!work)
         return 1;
-    }
-    const QString productDir = work.filePath(QStringLiteral("Programm")) + u'/';
+    const QString productDir = work->filePath(QStringLiteral("Programm")) + u'/';
     const QString konfig = productDir + QStringLiteral("Konfig");
     if (!copyTree.generate(konfig, out))
         return 1;
@@ -77,7 +63,7 @@ int main(int argc, char *argv[])
     QList<double> bareMs;
     QList<double> cpMs;
     const auto runForm = [&](int round) {
-        global().dataDir = work.filePath(QStringLiteral("Kopie-%1").arg(round));
+        global().dataDir = work->filePath(QStringLiteral("Kopie-%1").arg(round));
         QElapsedTimer clock;
         clock.start();
         const bool ok =
@@ -87,7 +73,7 @@ int main(int argc, char *argv[])
         return ok;
     };
     const auto runBare = [&](int round) {
-        QString dataDir = work.filePath(QStringLiteral("Kopie-%1").arg(round));
+        QString dataDir = work->filePath(QStringLiteral("Kopie-%1").arg(round));
         NoProgress noProgress;
         QElapsedTimer clock;
         clock.start();
@@ -98,14 +84,7 @@ int main(int argc, char *argv[])
         return result == BaseDataResult::Ok;
     };
     const auto runCp = [&](int round) {
-        const QString target = work.filePath(QStringLiteral("cp-%1").arg(round));
-        QElapsedTimer clock;
-        clock.start();
-        const int exitCode =
-            QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), konfig, target});
-        cpMs.append(clock.nsecsElapsed() / 1e6);
-        clearAway(target);
-        return exitCode == 0;
+        return timeCp(konfig, work->filePath(QStringLiteral("cp-%1").arg(round)), cpMs);
     };
 
     const int roundCount = copyTree.rounds();

@@ -14,19 +14,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTextStream>
 
-#include <unistd.h>
-
 namespace {
-
-// Removes a finished copy and lets its writes reach the disk, so the next run starts level.
-void clearAway(const QString &path)
-{
-    QDir(path).removeRecursively();
-    ::sync();
-}
 
 bool writeFile(const QString &path, const QByteArray &content)
 {
@@ -47,18 +37,16 @@ int main(int argc, char *argv[])
     const CopyTree copyTree(parser, QStringLiteral("9"));
     parser.process(app);
 
-    QTemporaryDir work(copyTree.place() + QStringLiteral("/kontora-unattendedbench-XXXXXX"));
-    if (!work.isValid()) {
-        out << "cannot create a work folder in " << copyTree.place() << "\n";
+    const auto work = copyTree.workFolder(QStringLiteral("kontora-unattendedbench"), out);
+    if (!work)
         return 1;
-    }
     // The product installation: the program in its client folder, the tree as its base data.
-    const QString productDir = work.filePath(QStringLiteral("Kontora")) + u'/';
+    const QString productDir = work->filePath(QStringLiteral("Kontora")) + u'/';
     const QString konfig = productDir + QStringLiteral("Konfig");
     const QString client = productDir + QStringLiteral("RizezuduDuzuzer/Client");
     const QString program = client + QStringLiteral("/InstAssist");
-    const QString shared = work.filePath(QStringLiteral("Netz")) + u'/';
-    const QString logFile = work.filePath(QStringLiteral("InstAssist.log"));
+    const QString shared = work->filePath(QStringLiteral("Netz")) + u'/';
+    const QString logFile = work->filePath(QStringLiteral("InstAssist.log"));
     QDir().mkpath(client);
     const std::optional<QByteArray> config = KonfigInhalt(
         {Edition::SmallBusiness, shared, {}, {}, {}}, Settings::defaults().fileKey, systemZufall);
@@ -66,7 +54,7 @@ int main(int argc, char *argv[])
         !writeFile(productDir + QStringLiteral("KTClient.cfg"), *config) ||
         !writeFile(client + QStringLiteral("/InstAssist.ini"),
                    "[Paths]\nRegistryStore=" +
-                       work.filePath(QStringLiteral("registry.reg")).toUtf8() + '\n')) {
+                       work->filePath(QStringLiteral("registry.reg")).toUtf8() + '\n')) {
         out << "cannot lay out the product installation in " << productDir << "\n";
         return 1;
     }
@@ -93,14 +81,7 @@ int main(int argc, char *argv[])
         return exitCode == 0;
     };
     const auto runCp = [&](int round) {
-        const QString target = work.filePath(QStringLiteral("cp-%1").arg(round));
-        QElapsedTimer clock;
-        clock.start();
-        const int exitCode =
-            QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), konfig, target});
-        cpMs.append(clock.nsecsElapsed() / 1e6);
-        clearAway(target);
-        return exitCode == 0;
+        return timeCp(konfig, work->filePath(QStringLiteral("cp-%1").arg(round)), cpMs);
     };
 
     const int roundCount = copyTree.rounds();

@@ -1,8 +1,8 @@
 #include "setup/datenbankpruefung.h"
 
+#include "common/offthread.h"
 #include "database/jetbuildcheck.h"
 #include "database/sqlconnectioncheck.h"
-#include "setup/offthread.h"
 #include "setup/setupview.h"
 #include "startup/global.h"
 

@@ -1,7 +1,7 @@
 #include "setup/kopierebasisdaten.h"
 
+#include "common/offthread.h"
 #include "setup/basedatacopy.h"
-#include "setup/offthread.h"
 #include "setup/setupview.h"
 #include "setup/sharedprogress.h"
 

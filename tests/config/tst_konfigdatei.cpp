@@ -8,6 +8,7 @@
 #include "config/pruefekonfigdatei.h"
 #include "config/textzwischen.h"
 #include "config/windows1252.h"
+#include "readfile.h"
 #include "startup/settings.h"
 
 #include <QDir>
@@ -91,12 +92,6 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 const KonfigWerte *values(const KonfigLesung &lesung)

@@ -1,10 +1,11 @@
 // The database connection over ODBC with real drivers: FreeTDS against loopback stand-ins of a
 // SQL Server, psqlODBC against the test command's PostgreSQL server in the SQL Server
 // provider's place, and the SQL Server Browser look-up of named instances.
+#include "common/offthread.h"
 #include "database/adoconnection.h"
 #include "database/odbcvalue.h"
 #include "database/sqlbrowser.h"
-#include "onworker.h"
+#include "database/sqlconnectioncheck.h"
 #include "sqlserverstandins.h"
 #include "testpostgres.h"
 
@@ -27,18 +28,6 @@ constexpr qint64 kAtOnceBoundMs = 3000;
 const QString kFreeTds = QStringLiteral("FreeTDS");
 const QString kSqlServer = QStringLiteral("SQLOLEDB.1");
 
-// A connection to the SQL Server provider as the connection test sets it up.
-void configure(AdoConnection &connection, const QString &server, const QString &login,
-               const QString &password)
-{
-    connection.setConnectionTimeout(5);
-    connection.setProvider(kSqlServer);
-    connection.setProperty(QStringLiteral("Data Source"), server);
-    connection.setProperty(QStringLiteral("Initial Catalog"), QStringLiteral("Kontora"));
-    connection.setProperty(QStringLiteral("User ID"), login);
-    connection.setProperty(QStringLiteral("Password"), password);
-}
-
 struct Attempt
 {
     bool opened = false;
@@ -50,7 +39,8 @@ Attempt attemptOpen(const QString &driver, const QString &server, const QString 
                     const QString &password)
 {
     AdoConnection connection({driver, {}});
-    configure(connection, server, login, password);
+    // As the connection test sets it up; every login here is a named one.
+    SqlConnectionCheck::configure(connection, {server, login, password, driver});
     QElapsedTimer timer;
     timer.start();
     Attempt attempt;
@@ -221,10 +211,9 @@ void tst_AdoConnection::freeTdsLoginRefused()
     QFETCH(QString, login);
     QFETCH(QString, password);
     LoginRefusingServer server;
-    Attempt attempt;
-    runOnWorker([&] {
-        attempt = attemptOpen(kFreeTds, u"127.0.0.1,"_s + QString::number(server.port()), login,
-                              password);
+    const Attempt attempt = runOffThread([&] {
+        return attemptOpen(kFreeTds, u"127.0.0.1,"_s + QString::number(server.port()), login,
+                           password);
     });
     QVERIFY(!attempt.opened);
     QCOMPARE(server.lastLogin().user, login);
@@ -239,10 +228,9 @@ void tst_AdoConnection::freeTdsValueEndingEarly()
 {
     // FreeTDS before 1.4 would end the password at "};" and read the rest as attributes.
     LoginRefusingServer server;
-    Attempt attempt;
-    runOnWorker([&] {
-        attempt = attemptOpen(kFreeTds, u"127.0.0.1,"_s + QString::number(server.port()),
-                              u"nobody"_s, u"x};UID=sa;PWD=y"_s);
+    const Attempt attempt = runOffThread([&] {
+        return attemptOpen(kFreeTds, u"127.0.0.1,"_s + QString::number(server.port()), u"nobody"_s,
+                           u"x};UID=sa;PWD=y"_s);
     });
     QVERIFY(!attempt.opened);
     QCOMPARE(attempt.error.number, AdoError::kFailed);
@@ -300,9 +288,8 @@ void tst_AdoConnection::instanceWithoutAnswer()
 {
     // Nothing answers on the browser's port of loopback; the worker thread is where the form
     // runs the open.
-    Attempt attempt;
-    runOnWorker(
-        [&] { attempt = attemptOpen(kFreeTds, u"127.0.0.1\\KONTORA"_s, u"sa"_s, u"Geheim;1"_s); });
+    const Attempt attempt = runOffThread(
+        [&] { return attemptOpen(kFreeTds, u"127.0.0.1\\KONTORA"_s, u"sa"_s, u"Geheim;1"_s); });
     QVERIFY(!attempt.opened);
     QCOMPARE(attempt.error.number, AdoError::kFailed);
     QVERIFY2(attempt.error.description.contains(u"KONTORA"_s),
@@ -333,7 +320,8 @@ void tst_AdoConnection::postgresOpenReadClose()
         QSKIP("No PostgreSQL server; tools/run-tests.sh starts one.");
     QVERIFY(TestPostgres::setKonfig(u"integer"_s, {u"206"_s, u"99"_s}));
     AdoConnection connection({TestPostgres::driver(), {}});
-    configure(connection, TestPostgres::server(), TestPostgres::login(), TestPostgres::password());
+    SqlConnectionCheck::configure(connection, {TestPostgres::server(), TestPostgres::login(),
+                                               TestPostgres::password(), TestPostgres::driver()});
     QVERIFY2(connection.open(), qPrintable(connection.error().description));
     QCOMPARE(connection.state(), 1);
     QVERIFY(!connection.open());
@@ -374,7 +362,8 @@ void tst_AdoConnection::postgresExecute()
     if (!TestPostgres::available())
         QSKIP("No PostgreSQL server; tools/run-tests.sh starts one.");
     AdoConnection connection({TestPostgres::driver(), {}});
-    configure(connection, TestPostgres::server(), TestPostgres::login(), TestPostgres::password());
+    SqlConnectionCheck::configure(connection, {TestPostgres::server(), TestPostgres::login(),
+                                               TestPostgres::password(), TestPostgres::driver()});
     QVERIFY2(connection.open(), qPrintable(connection.error().description));
     QCOMPARE(connection.execute(command), value);
     QCOMPARE(connection.error().number, error);

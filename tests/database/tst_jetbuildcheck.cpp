@@ -1,8 +1,9 @@
 // The format-build check of a shared data directory's Jet database without a window: files
 // from the Jet writer in a temporary data directory, read through the MDBTools driver.
+#include "common/offthread.h"
 #include "database/jetbuildcheck.h"
+#include "filesystemfaults.h"
 #include "jetwriter.h"
-#include "onworker.h"
 #include "scripteddialogs.h"
 
 #include <QDir>
@@ -10,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <unistd.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using Builds = QList<std::optional<qint32>>;
@@ -47,9 +48,9 @@ private:
 
 quint8 readOnWorker(const QString &dataDir)
 {
-    quint8 build = 0;
-    runOnWorker([&] { build = JetBuildCheck::readBuild({dataDir, u"MDBTools"_s, kPassword}); });
-    return build;
+    return runOffThread([&] {
+        return JetBuildCheck::readBuild({dataDir, u"MDBTools"_s, kPassword});
+    });
 }
 
 } // namespace
@@ -135,6 +136,7 @@ void tst_JetBuildCheck::unreadableDatabases()
     DataDirectory directory;
     QVERIFY(directory.write({{100}, true, kPassword}));
     QString dataDir = directory.path();
+    std::optional<WithoutOverrideRights> rights;
     if (kind == u"no trailing separator") {
         dataDir.chop(1);
     } else if (kind == u"no file") {
@@ -147,9 +149,11 @@ void tst_JetBuildCheck::unreadableDatabases()
         QVERIFY(QFile::remove(directory.database()));
         QVERIFY(QDir().mkdir(directory.database()));
     } else {
-        if (::geteuid() == 0)
-            QSKIP("Permissions do not stop root.");
         QVERIFY(QFile::setPermissions(directory.database(), QFileDevice::WriteOwner));
+        // Root reads past permission bits; the worker thread inherits this thread's rights.
+        rights.emplace();
+        if (!rights->isActive())
+            QSKIP("Cannot take away the rights that pass over permission bits.");
     }
     ScriptedDialogs dialogs;
     const quint8 build = readOnWorker(dataDir);

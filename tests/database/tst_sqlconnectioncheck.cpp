@@ -2,8 +2,8 @@
 // to the driver, and its outcomes against the test command's PostgreSQL server (through
 // psqlODBC in the SQL Server driver's place) and a FreeTDS login refusal, each open on a
 // worker thread as the form runs it.
+#include "common/offthread.h"
 #include "database/sqlconnectioncheck.h"
-#include "onworker.h"
 #include "scripteddialogs.h"
 #include "sqlserverstandins.h"
 #include "testpostgres.h"
@@ -21,9 +21,7 @@ const QString kFreeTds = QStringLiteral("FreeTDS");
 
 SqlConnectionCheck::Outcome openOnWorker(const SqlConnectionCheck::Request &request)
 {
-    SqlConnectionCheck::Outcome outcome;
-    runOnWorker([&] { outcome = SqlConnectionCheck::open(request); });
-    return outcome;
+    return runOffThread([&] { return SqlConnectionCheck::open(request); });
 }
 
 SqlConnectionCheck::Request postgresRequest(const QString &password = TestPostgres::password())

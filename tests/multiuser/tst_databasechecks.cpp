@@ -3,6 +3,7 @@
 // silent server that lets the 5-second timeout run out.
 
 #include "app/startup.h"
+#include "formteardown.h"
 #include "platform/dialoghandler.h"
 #include "productinstallation.h"
 #include "scripteddialogs.h"
@@ -55,9 +56,7 @@ void tst_DatabaseChecks::initTestCase()
 
 void tst_DatabaseChecks::cleanup()
 {
-    if (frmMDI *form = frmMDI::instance())
-        form->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeLeftoverForm();
     QVERIFY(TestPostgres::setKonfig(u"integer"_s, {u"206"_s}));
     resetGlobal();
 }

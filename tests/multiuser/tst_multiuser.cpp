@@ -3,7 +3,9 @@
 // folders, the real registry store, Jet files of the Jet writer read through MDBTools and
 // PostgreSQL in the SQL Server's place.
 
+#include "formteardown.h"
 #include "jetwriter.h"
+#include "readfile.h"
 #include "scripteddialogs.h"
 #include "testpostgres.h"
 #include "treesnapshot.h"
@@ -42,9 +44,8 @@ public:
     // The settings with the PostgreSQL driver in the SQL Server driver's place.
     void useTestServer() const
     {
-        QFile ini(clientFolder() + u"/InstAssist.ini"_s);
-        QVERIFY(ini.open(QIODevice::Append));
-        ini.write("[Database]\nSqlServerDriver=" + TestPostgres::driver().toUtf8() + '\n');
+        QVERIFY(writeSettings({}, "[Database]\nSqlServerDriver=" + TestPostgres::driver().toUtf8() +
+                                      '\n'));
     }
 };
 
@@ -140,9 +141,7 @@ void tst_MultiUser::init()
 
 void tst_MultiUser::cleanup()
 {
-    if (frmMDI *form = frmMDI::instance())
-        form->close();
-    letClosedFormGo();
+    closeLeftoverForm();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
     ScriptedDialogs::handler().reset();
     if (TestPostgres::available())

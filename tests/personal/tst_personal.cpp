@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "common/verzeichnisexistiert.h"
 #include "filesystemfaults.h"
+#include "formteardown.h"
 #include "platform/dialoghandler.h"
 #include "platform/registry.h"
 #include "productinstallation.h"
@@ -202,12 +203,6 @@ void clickPersonal(frmMDI *form)
     QTest::mouseClick(form->lnkEdition(0), Qt::LeftButton);
 }
 
-// Deletes the closed form, as the event loop would.
-void letClosedFormGo()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 enum class Fault {
     MissingKonfig,
     EmptyKonfig,
@@ -263,9 +258,7 @@ void tst_Personal::init()
 
 void tst_Personal::cleanup()
 {
-    if (frmMDI *form = frmMDI::instance())
-        form->close();
-    letClosedFormGo();
+    closeLeftoverForm();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
     Platform::DialogHandler::instance().setPresenter(nullptr);
     Platform::DialogHandler::instance().reset();

@@ -3,6 +3,7 @@
 #include "startup/global.h"
 #include "startup/registryaccess.h"
 
+#include "readfile.h"
 #include "scripteddialogs.h"
 
 #include <QDir>
@@ -20,12 +21,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kProductKey = u"SOFTWARE\\Norvell\\Kontora18"_s;
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool writeFile(const QString &path, const QByteArray &content)
 {

@@ -1,6 +1,7 @@
 #include "app/skin.h"
 #include "app/startup.h"
 #include "config/cipher.h"
+#include "formteardown.h"
 #include "platform/registry.h"
 #include "productinstallation.h"
 #include "scripteddialogs.h"
@@ -63,9 +64,7 @@ void tst_Startup::init()
 
 void tst_Startup::cleanup()
 {
-    if (frmMDI *form = frmMDI::instance())
-        form->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeLeftoverForm();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
     resetGlobal();
 }
@@ -185,10 +184,7 @@ void tst_Startup::unusableSettingEndsTheStart()
     ScriptedDialogs dialogs;
     const Installation installation;
     const QString ini = installation.clientFolder() + QStringLiteral("/InstAssist.ini");
-    QFile file(ini);
-    QVERIFY(file.open(QIODevice::Append));
-    file.write(lines);
-    file.close();
+    QVERIFY(installation.writeSettings({}, lines));
 
     QVERIFY(!showAssistant(QStringLiteral("~zeigeform"), installation.clientFolder()));
 

@@ -26,16 +26,16 @@ public:
     QString productDir() const { return m_product + u'/'; }
     QString storeFile() const { return m_root.filePath(QStringLiteral("registry.reg")); }
 
-    // InstAssist.ini as an administrator would write it: the store file and, where given, the
-    // Personal base folder.
-    void writeSettings(const QString &personalBaseFolder = {}) const
+    // InstAssist.ini as an administrator would write it: the store file, where given the
+    // Personal base folder, then further lines as they are; false when it was not written.
+    bool writeSettings(const QString &personalBaseFolder = {}, const QByteArray &more = {}) const
     {
-        QFile ini(clientFolder() + QStringLiteral("/InstAssist.ini"));
-        if (!ini.open(QIODevice::WriteOnly))
-            return;
-        ini.write("[Paths]\nRegistryStore=" + storeFile().toUtf8() + '\n');
+        QByteArray content = "[Paths]\nRegistryStore=" + storeFile().toUtf8() + '\n';
         if (!personalBaseFolder.isEmpty())
-            ini.write("PersonalBaseFolder=" + personalBaseFolder.toUtf8() + '\n');
+            content += "PersonalBaseFolder=" + personalBaseFolder.toUtf8() + '\n';
+        content += more;
+        QFile ini(clientFolder() + QStringLiteral("/InstAssist.ini"));
+        return ini.open(QIODevice::WriteOnly) && ini.write(content) == content.size();
     }
 
     // KTPfad as the registry store holds it; invalid when it was never written.

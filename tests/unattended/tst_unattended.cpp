@@ -3,12 +3,10 @@
 // temporary folder with the program in its client folder, the real registry store, Jet files of
 // the Jet writer read through MDBTools, and PostgreSQL in the SQL Server's place.
 
-#include "config/dateizugriff.h"
-#include "config/konfiginhalt.h"
+#include "basedatainstallation.h"
 #include "config/pruefekonfigdatei.h"
-#include "jetwriter.h"
-#include "productinstallation.h"
-#include "startup/settings.h"
+#include "readfile.h"
+#include "sharedjetdatabase.h"
 #include "testpostgres.h"
 #include "treesnapshot.h"
 
@@ -16,8 +14,6 @@
 #include <QTest>
 
 namespace {
-
-const QString kMarker = QStringLiteral("res/Lay!Ticket!!Fields.fcd");
 
 // Exit codes as the README documents them for administrators.
 enum Exit {
@@ -37,64 +33,27 @@ enum Exit {
 
 // A workstation's product installation with the program in its client folder, the product's
 // base data in "Konfig", a shared data directory beside it, and a Personal base folder.
-class Station : public ProductInstallation
+class Station : public BaseDataInstallation
 {
 public:
     Station()
     {
         QFile::copy(QStringLiteral(KONTORA_INSTASSIST), program());
-        write(konfig() + QStringLiteral("/Kontora.ini"), "[Kontora]\r\nVersion=18\r\n");
-        write(konfig() + QStringLiteral("/Daten/NewCont.fdb"), QByteArray(7000, 'c'));
-        write(konfig() + QStringLiteral("/Daten/NewLog.fdb"), QByteArray(900, 'l'));
-        write(konfig() + u'/' + kMarker, "fields");
-        QDir().mkpath(sharedDir());
         settings({});
     }
 
     QString program() const { return clientFolder() + QStringLiteral("/InstAssist"); }
-    QString konfig() const { return productDir() + QStringLiteral("Konfig"); }
-    QString sharedDir() const { return root() + QStringLiteral("/Netz/Kontora/"); }
-    QString configFile() const { return productDir() + QStringLiteral("KTClient.cfg"); }
     QString baseFolder() const { return root() + QStringLiteral("/Eigene Dateien/"); }
     QString personalDir() const { return baseFolder() + QStringLiteral("Kontora18"); }
     QString logFile() const { return root() + QStringLiteral("/Protokoll 1.log"); }
 
     // InstAssist.ini with the store, the Personal base folder and further lines.
-    void settings(const QByteArray &more) const
-    {
-        write(clientFolder() + QStringLiteral("/InstAssist.ini"),
-              "[Paths]\nRegistryStore=" + storeFile().toUtf8() +
-                  "\nPersonalBaseFolder=" + baseFolder().toUtf8() + '\n' + more);
-    }
+    void settings(const QByteArray &more) const { writeSettings(baseFolder(), more); }
 };
-
-// KTClient.cfg as the first workstation writes it.
-void writeConfigFile(const QString &path, const KonfigDaten &daten)
-{
-    const std::optional<QByteArray> inhalt =
-        KonfigInhalt(daten, Settings::defaults().fileKey, systemZufall);
-    QVERIFY(inhalt);
-    QVERIFY(SchreibeDatei(path, *inhalt));
-}
-
-void writeJet(const QString &sharedDir, qint32 build)
-{
-    QDir().mkpath(sharedDir + QStringLiteral("Daten"));
-    QString error;
-    QVERIFY2(writeJetDatabase(sharedDir + QStringLiteral("Daten/Contact.fdb"),
-                              {{build}, true, Settings::defaults().jetPassword}, &error),
-             qPrintable(error));
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QString readText(const QString &path)
 {
-    return QString::fromUtf8(readBytes(path));
+    return QString::fromUtf8(readFile(path));
 }
 
 // A run of the program as distribution starts it: no display, no platform named.
@@ -309,7 +268,7 @@ void tst_Unattended::refused()
                  QStringLiteral("pw")};
     writeConfigFile(station.configFile(), daten);
     if (kind == u"edition 2 with a login") {
-        const QByteArray content = readBytes(station.configFile());
+        const QByteArray content = readFile(station.configFile());
         Station::write(station.configFile(), QByteArray(content).replace(3, 1, "2"));
     }
     if (kind == u"no file")

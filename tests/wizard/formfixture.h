@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/adoconnection.h"
+#include "formteardown.h"
 #include "platform/registry.h"
 #include "startup/global.h"
 #include "wizard/frmmdi.h"
@@ -41,12 +42,6 @@ private:
     QTemporaryDir m_dir;
 };
 
-// Runs the deferred deletion of a closed form.
-inline void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 // True when no top-level window of the process is open any more.
 inline bool noWindowOpen()
 {
@@ -56,12 +51,4 @@ inline bool noWindowOpen()
             return false;
     }
     return true;
-}
-
-// Closes a form that a test left open, like the window's close box.
-inline void closeLeftoverForm()
-{
-    if (frmMDI *form = frmMDI::instance())
-        form->close();
-    flushDeletes();
 }

@@ -580,7 +580,7 @@ void TestWizardForm::closeButtons()
     QVERIFY(form->cmdExit(button)->isVisible());
 
     click(form->cmdExit(button));
-    flushDeletes();
+    letClosedFormGo();
     QVERIFY(!frmMDI::instance());
     QVERIFY(noWindowOpen());
     QVERIFY(!global().adoConn);
@@ -597,7 +597,7 @@ void TestWizardForm::closeRightAfterStart()
     QCOMPARE(global().adoConn->state(), 0);
     QPointer<frmMDI> watched(form);
     QVERIFY(form->close());
-    flushDeletes();
+    letClosedFormGo();
     QVERIFY(!watched);
     QVERIFY(noWindowOpen());
     QVERIFY(!global().adoConn);
@@ -636,7 +636,7 @@ void TestWizardForm::escape()
     QPointer<frmMDI> watched(form);
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : form;
     QTest::keyClick(target, Qt::Key_Escape);
-    flushDeletes();
+    letClosedFormGo();
     QCOMPARE(watched.isNull(), closes);
     if (!closes) {
         QVERIFY(!form->isHelpOpen());

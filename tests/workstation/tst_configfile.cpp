@@ -4,6 +4,8 @@
 
 #include "config/konfigformat.h"
 #include "config/pruefekonfigdatei.h"
+#include "formteardown.h"
+#include "readfile.h"
 #include "scripteddialogs.h"
 #include "setup/schreibekonfigdatei.h"
 #include "treesnapshot.h"
@@ -48,9 +50,7 @@ void tst_ConfigFile::init()
 
 void tst_ConfigFile::cleanup()
 {
-    if (frmMDI *form = frmMDI::instance())
-        form->close();
-    letClosedFormGo();
+    closeLeftoverForm();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
     resetGlobal();
 }

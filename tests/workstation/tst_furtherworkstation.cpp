@@ -3,8 +3,10 @@
 // through MDBTools, PostgreSQL in the SQL Server's place - with the real registry store.
 
 #include "config/pruefekonfigdatei.h"
-#include "jetwriter.h"
+#include "formteardown.h"
+#include "readfile.h"
 #include "scripteddialogs.h"
+#include "sharedjetdatabase.h"
 #include "testpostgres.h"
 #include "wizard/controls/pushbutton.h"
 #include "workstation.h"
@@ -64,9 +66,7 @@ void tst_FurtherWorkstation::init()
 
 void tst_FurtherWorkstation::cleanup()
 {
-    if (frmMDI *form = frmMDI::instance())
-        form->close();
-    letClosedFormGo();
+    closeLeftoverForm();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
     if (TestPostgres::available())
         QVERIFY(TestPostgres::setKonfig(QStringLiteral("integer"), {QStringLiteral("206")}));
@@ -97,13 +97,8 @@ void tst_FurtherWorkstation::smallBusiness()
     ScriptedDialogs dialogs;
     Workstation station;
     const QString shared = station.sharedDir();
-    if (build) {
-        QDir().mkpath(shared + QStringLiteral("Daten"));
-        QString error;
-        QVERIFY2(writeJetDatabase(shared + QStringLiteral("Daten/Contact.fdb"),
-                                  {{*build}, true, Settings::defaults().jetPassword}, &error),
-                 qPrintable(error));
-    }
+    if (build)
+        writeJet(shared, *build);
     if (baseData)
         Workstation::write(shared + kMarker, "fields");
     writeConfigFile(station.configFile(), {Edition::SmallBusiness, shared, {}, {}, {}});

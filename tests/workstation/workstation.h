@@ -4,65 +4,26 @@
 // with base data, a shared data directory beside it, and what the tests ask of the form.
 
 #include "app/startup.h"
-#include "config/dateizugriff.h"
-#include "config/konfiginhalt.h"
+#include "basedatainstallation.h"
 #include "platform/dialoghandler.h"
-#include "productinstallation.h"
 #include "startup/global.h"
 #include "wizard/controls/flatedit.h"
 #include "wizard/controls/hoverlink.h"
 #include "wizard/frmmdi.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Edition)
 
 inline const QString kFailureTitle = QStringLiteral("Fehler beim Registrierungsvorgang!");
-inline const QString kMarker = QStringLiteral("res/Lay!Ticket!!Fields.fcd");
 
-// A workstation's product installation with the product's base data in its "Konfig" folder,
-// and a shared data directory beside it.
-class Workstation : public ProductInstallation
+// A workstation with the product's base data and a shared data directory, whose assistant the
+// tests start with the form.
+class Workstation : public BaseDataInstallation
 {
 public:
-    Workstation()
-    {
-        write(konfig() + QStringLiteral("/Kontora.ini"), "[Kontora]\r\nVersion=18\r\n");
-        write(konfig() + QStringLiteral("/Daten/NewCont.fdb"), QByteArray(7000, 'c'));
-        write(konfig() + QStringLiteral("/Daten/NewLog.fdb"), QByteArray(900, 'l'));
-        write(konfig() + u'/' + kMarker, "fields");
-        QDir().mkpath(sharedDir());
-    }
-
-    QString konfig() const { return productDir() + QStringLiteral("Konfig"); }
-    QString sharedDir() const { return root() + QStringLiteral("/Netz/Kontora/"); }
-    QString configFile() const { return productDir() + QStringLiteral("KTClient.cfg"); }
-
     frmMDI *start() const { return showAssistant(QStringLiteral("~zeigeform"), clientFolder()); }
 };
-
-// A configuration file as the first workstation writes it, with the key of the settings.
-inline void writeConfigFile(const QString &path, const KonfigDaten &daten)
-{
-    const std::optional<QByteArray> inhalt =
-        KonfigInhalt(daten, Settings::defaults().fileKey, systemZufall);
-    QVERIFY(inhalt);
-    QVERIFY(SchreibeDatei(path, *inhalt));
-}
-
-inline QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline void letClosedFormGo()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // The ids of the message boxes among the requests, in order.
 inline QStringList messageIds(const QList<Platform::Request> &requests)
