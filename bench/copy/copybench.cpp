@@ -6,6 +6,7 @@
 #include "median.h"
 #include "setup/basedatacopy.h"
 #include "setup/copyprogress.h"
+#include "setup/copyreport.h"
 #include "setup/kopierebasisdaten.h"
 #include "startup/global.h"
 #include "wizard/frmmdi.h"
@@ -66,6 +67,8 @@ int main(int argc, char *argv[])
         global().dataDir = work->filePath(QStringLiteral("Kopie-%1").arg(round));
         QElapsedTimer clock;
         clock.start();
+        // The roads make the data directory before they fill it; cp -r makes it too.
+        QDir().mkpath(global().dataDir);
         const bool ok =
             KopiereBasisdaten(*form, global().productDir, global().dataDir, form->Edition);
         formMs.append(clock.nsecsElapsed() / 1e6);
@@ -75,10 +78,12 @@ int main(int argc, char *argv[])
     const auto runBare = [&](int round) {
         QString dataDir = work->filePath(QStringLiteral("Kopie-%1").arg(round));
         NoProgress noProgress;
+        CopyReport report;
         QElapsedTimer clock;
         clock.start();
+        QDir().mkpath(dataDir);
         const BaseDataResult result =
-            copyBaseData(productDir, dataDir, Edition::SmallBusiness, noProgress);
+            copyBaseData(productDir, dataDir, Edition::SmallBusiness, noProgress, report);
         bareMs.append(clock.nsecsElapsed() / 1e6);
         clearAway(dataDir);
         return result == BaseDataResult::Ok;

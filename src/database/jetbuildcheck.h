@@ -4,13 +4,16 @@
 
 #include <QString>
 
+#include <optional>
+
 // The format-build check of a shared data directory's Jet database "Daten\Contact.fdb"
-// (PruefeDatenbankBuild). A database that cannot be opened or read counts as current: the
-// marker-file checks that follow in the callers catch a directory that is none. In two steps,
-// so that the one that blocks can run off the window's thread:
+// (PruefeDatenbankBuild). A missing database, and one that opens but whose build cannot be read,
+// count as current: the base data bring the database, and the marker-file checks that follow in
+// the callers catch a directory that is none. A database that is there but cannot be opened is
+// refused. In two steps, so that the one that blocks can run off the window's thread:
 //
 //   readBuild  on any thread: opens, reads the build, closes; no dialog, no shared state;
-//   finish     on the caller's thread: the message of an old format.
+//   finish     on the caller's thread: the message of a refusal.
 namespace JetBuildCheck {
 
 struct Request
@@ -20,9 +23,11 @@ struct Request
     QString password; // the database password of the shared Jet database
 };
 
-quint8 readBuild(const Request &request);
+// The build, 0 when it cannot be read or there is no database; empty when the database is there
+// but cannot be opened.
+std::optional<quint8> readBuild(const Request &request);
 
-// Passed or OldFormat.
-CheckResult finish(quint8 build);
+// Passed, OldFormat, or Failed for a database that cannot be opened; each refusal with its message.
+CheckResult finish(const Request &request, std::optional<quint8> build);
 
 } // namespace JetBuildCheck

@@ -1,8 +1,12 @@
 #include "platform/filecopy.h"
 
 #include "platform/filesystem.h"
+#include "platform/ownedname.h"
+#include "platform/renamenoreplace_unix.h"
 
 #include <QFile>
+
+#include <system_error>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -99,9 +103,45 @@ bool copyContent(int in, int out, off_t size)
     }
 }
 
+FileCopyResult failed(int error)
+{
+    return {FileCopyResult::Failed, QString::fromStdString(std::generic_category().message(error))};
+}
+
+// What is there under the target's name: a file counts as copied, anything else is in the way.
+FileCopyResult present(const QByteArray &targetName, int error)
+{
+    struct stat status;
+    if (::stat(targetName.constData(), &status) == 0 && S_ISREG(status.st_mode))
+        return {FileCopyResult::Present, {}};
+    return failed(error);
+}
+
+// Writes the whole content of in into a new file temporaryName; nothing is left of it on
+// failure. Returns 0 or the error.
+int writeTemporary(int in, const struct stat &status, const QByteArray &temporaryName)
+{
+    Descriptor out(::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                          S_IRUSR | S_IWUSR));
+    if (out.get() < 0)
+        return errno;
+    int error = copyContent(in, out.get(), status.st_size) ? 0 : errno;
+    if (error == 0) {
+        // The file is complete; its permissions and times are kept where the file system can.
+        ::fchmod(out.get(), status.st_mode & 0777);
+        const struct timespec times[2] = {status.st_atim, status.st_mtim};
+        ::futimens(out.get(), times);
+    }
+    if (!out.close() && error == 0)
+        error = errno;
+    if (error != 0)
+        ::unlink(temporaryName.constData());
+    return error;
+}
+
 } // namespace
 
-bool copyFile(const QString &source, const QString &target)
+FileCopyResult copyFile(const QString &source, const QString &target, bool targetMayExist)
 {
     const QByteArray sourceName = QFile::encodeName(systemPath(source));
     const QByteArray targetName = QFile::encodeName(systemPath(target));
@@ -109,24 +149,32 @@ bool copyFile(const QString &source, const QString &target)
     // Non-blocking, so a pipe in the tree cannot stall the copy; only regular files are copied.
     Descriptor in(::open(sourceName.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status;
-    if (in.get() < 0 || ::fstat(in.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        return false;
-    Descriptor out(
-        ::open(targetName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
-    if (out.get() < 0)
-        return false;
+    if (in.get() < 0 || ::fstat(in.get(), &status) != 0)
+        return failed(errno);
+    if (!S_ISREG(status.st_mode))
+        return failed(EINVAL);
+    if (targetMayExist && ::access(targetName.constData(), F_OK) == 0)
+        return present(targetName, EEXIST);
 
-    bool ok = copyContent(in.get(), out.get(), status.st_size);
-    if (ok) {
-        // The file is complete; its permissions and times are kept where the file system can.
-        ::fchmod(out.get(), status.st_mode & 0777);
-        const struct timespec times[2] = {status.st_atim, status.st_mtim};
-        ::futimens(out.get(), times);
+    // A run that finds a killed run's leftover may remove our file in the moment before its
+    // rename, when a host name is shared; the copy is then made once more.
+    int error = ENOENT;
+    for (int attempt = 0; attempt < 3 && error == ENOENT; ++attempt) {
+        if (attempt > 0 && ::lseek(in.get(), 0, SEEK_SET) != 0)
+            return failed(errno);
+        const QByteArray temporaryName =
+            QFile::encodeName(systemPath(ownedNameBeside(target, kCopyStem)));
+        error = writeTemporary(in.get(), status, temporaryName);
+        if (error != 0)
+            return failed(error);
+        if (renameFileNoReplace(temporaryName.constData(), targetName.constData()))
+            return {FileCopyResult::Copied, {}};
+        error = errno;
+        ::unlink(temporaryName.constData());
+        if (error == EEXIST)
+            return present(targetName, error);
     }
-    ok = out.close() && ok;
-    if (!ok)
-        ::unlink(targetName.constData());
-    return ok;
+    return failed(error);
 }
 
 } // namespace Platform

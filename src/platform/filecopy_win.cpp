@@ -1,6 +1,10 @@
 #include "platform/filecopy.h"
 
+#include "platform/ownedname.h"
+
 #include <QDir>
+
+#include <system_error>
 
 #include <windows.h>
 
@@ -18,22 +22,54 @@ DWORD CALLBACK noteTargetCreated(LARGE_INTEGER, LARGE_INTEGER, LARGE_INTEGER, LA
     return PROGRESS_CONTINUE;
 }
 
+FileCopyResult failed(DWORD error)
+{
+    return {FileCopyResult::Failed,
+            QString::fromStdString(std::system_category().message(int(error)))};
+}
+
+// What is there under the target's name: a file counts as copied, anything else is in the way.
+FileCopyResult present(const std::wstring &target, DWORD error)
+{
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return {FileCopyResult::Present, {}};
+    return failed(error);
+}
+
 } // namespace
 
-bool copyFile(const QString &source, const QString &target)
+FileCopyResult copyFile(const QString &source, const QString &target, bool targetMayExist)
 {
     // CopyFileEx keeps the times and attributes and uses the fastest path the volume offers.
     const std::wstring from = QDir::toNativeSeparators(source).toStdWString();
     const std::wstring to = QDir::toNativeSeparators(target).toStdWString();
-    bool created = false;
-    if (CopyFileExW(from.c_str(), to.c_str(), noteTargetCreated, &created, nullptr,
-                    COPY_FILE_FAIL_IF_EXISTS))
-        return true;
-    // Only a target this call created is incomplete; whatever was there before (also when the
-    // source could not be opened) belongs to someone else.
-    if (created)
-        DeleteFileW(to.c_str());
-    return false;
+    if (targetMayExist && GetFileAttributesW(to.c_str()) != INVALID_FILE_ATTRIBUTES)
+        return present(to, ERROR_FILE_EXISTS);
+
+    // A run that finds a killed run's leftover may remove our file in the moment before its
+    // move, when a host name is shared; the copy is then made once more.
+    DWORD error = ERROR_FILE_NOT_FOUND;
+    for (int attempt = 0; attempt < 3 && error == ERROR_FILE_NOT_FOUND; ++attempt) {
+        const std::wstring temporary =
+            QDir::toNativeSeparators(ownedNameBeside(target, kCopyStem)).toStdWString();
+        bool created = false;
+        if (!CopyFileExW(from.c_str(), temporary.c_str(), noteTargetCreated, &created, nullptr,
+                         COPY_FILE_FAIL_IF_EXISTS)) {
+            error = GetLastError();
+            if (created)
+                DeleteFileW(temporary.c_str());
+            return failed(error);
+        }
+        // Without MOVEFILE_REPLACE_EXISTING the move fails on an existing name.
+        if (MoveFileExW(temporary.c_str(), to.c_str(), 0))
+            return {FileCopyResult::Copied, {}};
+        error = GetLastError();
+        DeleteFileW(temporary.c_str());
+        if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
+            return present(to, error);
+    }
+    return failed(error);
 }
 
 } // namespace Platform

@@ -33,6 +33,9 @@ QString findFirstNormalFile(const QString &pattern);
 // because it exists already).
 bool createDirectory(const QString &path);
 
+// The system's text for the error of the last file call of this thread that failed.
+QString lastSystemError();
+
 // Whether path names an existing directory that cannot be entered and written to; false for a
 // missing path, which the caller may create.
 bool isInaccessibleDirectory(const QString &path);

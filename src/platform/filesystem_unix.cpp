@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <system_error>
+
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -166,6 +169,11 @@ bool createDirectory(const QString &path)
     if (isNetworkPath(systemForm))
         return false;
     return ::mkdir(QFile::encodeName(systemForm).constData(), 0777) == 0;
+}
+
+QString lastSystemError()
+{
+    return QString::fromStdString(std::generic_category().message(errno));
 }
 
 bool isInaccessibleDirectory(const QString &path)

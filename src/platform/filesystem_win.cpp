@@ -1,5 +1,7 @@
 #include "platform/filesystem.h"
 
+#include <system_error>
+
 #include <windows.h>
 
 namespace Platform {
@@ -49,6 +51,11 @@ QString findFirstNormalFile(const QString &pattern)
 bool createDirectory(const QString &path)
 {
     return CreateDirectoryW(wide(path), nullptr) != 0;
+}
+
+QString lastSystemError()
+{
+    return QString::fromStdString(std::system_category().message(int(GetLastError())));
 }
 
 bool isInaccessibleDirectory(const QString &path)

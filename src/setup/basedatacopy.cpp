@@ -4,7 +4,10 @@
 #include "platform/filesystem.h"
 #include "setup/benenneum.h"
 #include "setup/copyprogress.h"
+#include "setup/copyreport.h"
+#include "setup/filecopyqueue.h"
 #include "setup/kopiereverzeichnis.h"
+#include "setup/shareddatadirectory.h"
 
 #include <QFile>
 
@@ -38,6 +41,17 @@ void placeTemplates(const QString &dataDir, Edition edition)
     BenenneUm(newLog, inDataDir(dataDir, daten, QStringLiteral("KTLog.fdb")));
 }
 
+// The marker of complete base data below dataDir, as the copy builds its path.
+QString markerTarget(const QString &dataDir)
+{
+    QStringList levels = kBasisdatenMarker.split(u'\\');
+    const QString file = levels.takeLast();
+    QString folder = copiedDirectoryPath(dataDir);
+    for (const QString &level : std::as_const(levels))
+        folder = copiedDirectoryPath(folder + level);
+    return folder + file;
+}
+
 } // namespace
 
 bool isInsideBaseDataSource(const QString &dataDir, const QString &productDir)
@@ -46,11 +60,12 @@ bool isInsideBaseDataSource(const QString &dataDir, const QString &productDir)
 }
 
 BaseDataResult copyBaseData(const QString &productDir, QString &dataDir, Edition edition,
-                            CopyProgress &progress)
+                            CopyProgress &progress, CopyReport &report)
 {
+    const QString konfig = baseDataSource(productDir);
+    report.setPaths(konfig, dataDir);
     if (isInsideBaseDataSource(dataDir, productDir))
         return BaseDataResult::TargetInsideSource;
-    const QString konfig = baseDataSource(productDir);
     const QString allFiles = QStringLiteral("*");
 
     CopyCount counted;
@@ -61,12 +76,18 @@ BaseDataResult copyBaseData(const QString &productDir, QString &dataDir, Edition
 
     CopyCount copied;
     source = konfig;
-    if (!KopiereVerzeichnis(progress, false, copied, source, dataDir, true, allFiles))
+    HeldBackFile marker{markerTarget(dataDir), {}};
+    if (!KopiereVerzeichnis(progress, false, copied, source, dataDir, true, allFiles, &report,
+                            &marker))
         return BaseDataResult::NoRights;
     if (progress.maximum() != copied.done())
         return BaseDataResult::Incomplete;
 
     placeTemplates(dataDir, edition);
+    // The marker comes last: whoever finds it finds every other file complete and the databases
+    // in place.
+    if (!marker.source.isEmpty() && !copyInto(report, marker.source, marker.target))
+        return BaseDataResult::Incomplete;
     return BaseDataResult::Ok;
 }
 

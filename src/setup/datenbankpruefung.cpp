@@ -44,7 +44,8 @@ bool PruefeDatenbankBuild(SetupView &view, const Global &state, const QString &d
     const JetBuildCheck::Request request{dataDir, state.settings.jetDriver,
                                          state.settings.jetPassword};
     view.databaseCheckStarted(false);
-    const quint8 build = runOffThread([request] { return JetBuildCheck::readBuild(request); });
+    const std::optional<quint8> build =
+        runOffThread([request] { return JetBuildCheck::readBuild(request); });
     view.databaseCheckFinished(false);
-    return concluded(view, JetBuildCheck::finish(build)) == CheckResult::Passed;
+    return concluded(view, JetBuildCheck::finish(request, build)) == CheckResult::Passed;
 }

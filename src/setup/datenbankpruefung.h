@@ -17,6 +17,7 @@ bool PruefeSQLVerbindung(SetupView &view, Global &state, QString &serverName, co
                          const QString &password, const QString &passwordRepeated);
 
 // The format-build check of the Jet database "Daten\Contact.fdb" below dataDir (which ends with
-// a separator). A database that cannot be read passes; an old format is refused with its
-// message and closes the multi-user set-up. True when it passed.
+// a separator). A missing database, and one whose build cannot be read, pass; one that is there
+// but cannot be opened is refused with its message; an old format is refused with its message
+// and closes the multi-user set-up. True when it passed.
 bool PruefeDatenbankBuild(SetupView &view, const Global &state, const QString &dataDir);

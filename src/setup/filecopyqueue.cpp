@@ -1,9 +1,7 @@
 #include "setup/filecopyqueue.h"
 
 #include "platform/filecopy.h"
-#include "platform/filesystem.h"
-
-#include <QFileInfo>
+#include "setup/copyreport.h"
 
 namespace {
 
@@ -12,17 +10,11 @@ constexpr int copyThreads = 4;
 // Copies added but not yet started, per thread.
 constexpr int waitingPerThread = 2;
 
-// The copy itself refuses an existing target, so the test for one is needed only when it did
-// not copy.
-bool copyIfMissing(const QString &source, const QString &target)
-{
-    return Platform::copyFile(source, target) || QFileInfo(Platform::systemPath(target)).isFile();
-}
-
 } // namespace
 
-FileCopyQueue::FileCopyQueue()
-    : m_waiting(copyThreads * waitingPerThread)
+FileCopyQueue::FileCopyQueue(CopyReport &report)
+    : m_report(report)
+    , m_waiting(copyThreads * waitingPerThread)
 {
     m_pool.setMaxThreadCount(copyThreads);
 }
@@ -32,12 +24,12 @@ FileCopyQueue::~FileCopyQueue()
     m_pool.waitForDone();
 }
 
-void FileCopyQueue::add(const QString &source, const QString &target)
+void FileCopyQueue::add(const QString &source, const QString &target, bool targetMayExist)
 {
     m_waiting.acquire();
-    m_pool.start([this, source, target] {
+    m_pool.start([this, source, target, targetMayExist] {
         m_waiting.release();
-        if (!copyIfMissing(source, target))
+        if (!copyInto(m_report, source, target, targetMayExist))
             ++m_failed;
     });
 }
@@ -46,4 +38,21 @@ qint32 FileCopyQueue::finish()
 {
     m_pool.waitForDone();
     return m_failed.exchange(0);
+}
+
+bool copyInto(CopyReport &report, const QString &source, const QString &target, bool targetMayExist)
+{
+    const Platform::FileCopyResult result = Platform::copyFile(source, target, targetMayExist);
+    switch (result.outcome) {
+    case Platform::FileCopyResult::Copied:
+        report.addCopied();
+        return true;
+    case Platform::FileCopyResult::Present:
+        report.addPresent();
+        return true;
+    case Platform::FileCopyResult::Failed:
+        break;
+    }
+    report.addFailure(target, result.reason);
+    return false;
 }

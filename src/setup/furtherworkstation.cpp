@@ -1,9 +1,11 @@
 #include "setup/furtherworkstation.h"
 
 #include "common/paths.h"
+#include "common/verzeichnisexistiert.h"
 #include "config/konfigformat.h"
 #include "config/pruefekonfigdatei.h"
 #include "platform/dialoghandler.h"
+#include "platform/filesystem.h"
 #include "setup/datenbankpruefung.h"
 #include "setup/kopierebasisdaten.h"
 #include "setup/setupview.h"
@@ -11,6 +13,40 @@
 #include "setup/zeigeabschluss.h"
 #include "startup/global.h"
 #include "startup/registryaccess.h"
+
+#include <QDir>
+
+namespace {
+
+// A data directory that the first workstation can have written: an absolute path. The reader's
+// placeholder for a missing field, an empty field and a relative path would each put the base
+// data and new databases wherever the program happens to run.
+bool isDataDirectoryField(const QString &dataDir)
+{
+    return QDir::isAbsolutePath(Platform::systemPath(dataDir));
+}
+
+// The first workstation made the shared data directory and filled it, at least in part. A
+// directory that is missing, or empty like the mount point of a share that is not mounted, is
+// one this workstation cannot reach; filling it would give this workstation data of its own.
+bool isReachable(const QString &dataDir)
+{
+    if (!VerzeichnisExistiert(dataDir))
+        return false;
+    return !QDir(Platform::systemPath(dataDir))
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                .isEmpty();
+}
+
+} // namespace
+
+QString datenverzeichnisNichtErreichbar(const QString &dataDir)
+{
+    return QStringLiteral("Das gemeinsame Datenverzeichnis ist nicht erreichbar:\r\r  > '") +
+           dataDir +
+           QStringLiteral("'\r\rBitte überprüfen Sie die Netzwerkverbindung zu diesem "
+                          "Verzeichnis und wiederholen Sie den Vorgang.");
+}
 
 FurtherWorkstation::FurtherWorkstation(SetupView &view, Global &state)
     : m_view(view)
@@ -44,6 +80,8 @@ QString FurtherWorkstation::PruefeKonfigDatei(const QString &path)
     const KonfigWerte *werte = std::get_if<KonfigWerte>(&lesung);
     if (!werte)
         return std::get<QString>(lesung);
+    if (!isDataDirectoryField(werte->dataDir))
+        return KonfigErgebnis::kUngueltigOderBeschaedigt;
 
     m_state.dataDir = werte->dataDir;
     m_state.SQLServerName = werte->server;
@@ -54,6 +92,9 @@ QString FurtherWorkstation::PruefeKonfigDatei(const QString &path)
     if (const QString *ergebnis = std::get_if<QString>(&edition))
         return *ergebnis;
     m_edition = std::get<Edition>(edition);
+    // Nothing is checked, made or written while the share is not there.
+    if (!isReachable(m_state.dataDir))
+        return datenverzeichnisNichtErreichbar(m_state.dataDir);
     if (m_edition == Edition::SmallBusiness) {
         if (!PruefeDatenbankBuild(m_view, m_state, m_state.dataDir))
             return KonfigErgebnis::kOldVersion;

@@ -9,6 +9,9 @@
 class SetupView;
 struct Global;
 
+// The message of a further workstation whose shared data directory dataDir is not reachable.
+QString datenverzeichnisNichtErreichbar(const QString &dataDir);
+
 // The road of a further workstation of an existing multi-user installation: the workstation
 // configuration file in the product directory tells where the shared data directory lies and,
 // for the Professional edition, how to reach the SQL Server. The road takes these over, checks
@@ -30,6 +33,13 @@ public:
     // after; checks the database of the edition the file names, and stores the data directory
     // as KTPfad when the base data are there. Returns "ClientKomplett", "BasisdatenFehlenNoch",
     // "OldVersion" or a message for the user. Nothing it changed is taken back.
+    //
+    // A data directory field that is no absolute path (the reader's placeholder of a damaged
+    // field, an empty one) makes the file invalid or damaged. A shared data directory that is
+    // missing or empty (a share not mounted) is not reachable: the road stops with
+    // datenverzeichnisNichtErreichbar before any check, so that a further workstation never makes
+    // or fills a directory of its own. "OldVersion" also stands for a Jet database that is there
+    // but cannot be opened; its check has told the user.
     QString PruefeKonfigDatei(const QString &path);
 
     // The edition of the file, once it named one that can be set up.

@@ -6,6 +6,7 @@
 #include "platform/dialoghandler.h"
 #include "platform/directorymove.h"
 #include "platform/filesystem.h"
+#include "platform/ownedname.h"
 #include "platform/systemservices.h"
 #include "setup/basedatacopy.h"
 #include "setup/kopierebasisdaten.h"
@@ -18,7 +19,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 namespace {
 
@@ -58,18 +58,20 @@ bool wantsTestEnvironment(const QString &earlierDirectory)
 
 const QString kNoWriteRights = QStringLiteral("Ihnen fehlen Schreibrechte zum Datenverzeichnis!");
 
-// A directory beside the data directory, under a hidden name no other run can have, that holds
-// only what this run writes into it. It goes away whole unless it was moved into place.
+// A directory beside the data directory, under a hidden name of this run's own, that holds only
+// what this run writes into it. It goes away whole unless it was moved into place. Those that
+// earlier runs left when they were killed are removed first; those of runs still going on stay.
 class WorkDirectory
 {
 public:
     explicit WorkDirectory(const QString &dataDir)
     {
-        for (int attempt = 0; attempt < 16 && m_path.isEmpty(); ++attempt) {
-            const QString name = QLatin1Char('.') + QFileInfo(dataDir).fileName() +
-                                 QLatin1Char('-') +
-                                 QString::number(QRandomGenerator::global()->generate(), 36);
-            const QString path = QFileInfo(dataDir).path() + QLatin1Char('/') + name;
+        const QFileInfo target(dataDir);
+        const QString folder = target.path();
+        Platform::removeAbandoned(folder, target.fileName());
+        // A killed run of an earlier process with this one's id may have left the first name.
+        for (int attempt = 0; attempt < 4 && m_path.isEmpty(); ++attempt) {
+            const QString path = folder + QLatin1Char('/') + Platform::ownedName(target.fileName());
             if (Platform::createDirectory(path))
                 m_path = path;
         }

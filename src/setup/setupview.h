@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class CopyReport;
 class SharedProgress;
 
 // What a set-up road needs of the window. The roads decide; the view only shows what they tell
@@ -26,9 +27,9 @@ public:
 
     // A copy runs on another thread from copyStarted to copyFinished, counting into progress.
     // The view shows the count as it goes and takes no input that could start another step or
-    // end the assistant meanwhile.
+    // end the assistant meanwhile. report tells what the copy did, for a log.
     virtual void copyStarted(const SharedProgress &progress) = 0;
-    virtual void copyFinished() = 0;
+    virtual void copyFinished(const CopyReport &report) = 0;
 
     // Page 7 after a new multi-user set-up: the data directory (and for the Professional
     // edition the SQL Server fields) carried over from the edition's page, page 7's input check

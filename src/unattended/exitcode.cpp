@@ -31,6 +31,9 @@ QString exitCodeText(ExitCode code)
         return QStringLiteral("Das Datenverzeichnis kann nicht angelegt werden.");
     case ExitCode::LogNotWritable:
         return QStringLiteral("Die Protokolldatei kann nicht geschrieben werden.");
+    case ExitCode::SharedDataUnreachable:
+        return QStringLiteral("Das gemeinsame Datenverzeichnis oder seine Datenbank ist nicht "
+                              "erreichbar; es wurde nichts geändert.");
     }
     return {};
 }

@@ -19,6 +19,7 @@ enum class ExitCode : int {
     AlreadySetUp = 10,          // Personal: the data directory exists already
     DataDirectoryNotMade = 11,  // Personal: the data directory cannot be made there
     LogNotWritable = 12,        // the log file cannot be written; nothing was changed
+    SharedDataUnreachable = 13, // the shared data directory or its database cannot be reached
 };
 
 // What the code means, for the last line of the log.

@@ -2,6 +2,7 @@
 
 #include "setup/basedatacopy.h"
 #include "setup/copyprogress.h"
+#include "setup/copyreport.h"
 #include "setup/sharedprogress.h"
 #include "unattended/quietlog.h"
 
@@ -34,10 +35,12 @@ void QuietView::copyStarted(const SharedProgress &progress)
     m_progressTimer.start();
 }
 
-void QuietView::copyFinished()
+void QuietView::copyFinished(const CopyReport &report)
 {
     m_progressTimer.stop();
     m_progress = nullptr;
+    for (const QString &line : report.lines())
+        m_log.write(line);
 }
 
 void QuietView::writeProgress()

@@ -25,7 +25,7 @@ public:
     void showFailure(const QString &message, const QString &status, bool closeButton) override;
     void showCopyFailure(const QString &status) override;
     void copyStarted(const SharedProgress &progress) override;
-    void copyFinished() override;
+    void copyFinished(const CopyReport &report) override;
     void showConfigFilePage() override;
     KonfigDaten configPageInput() override;
     void databaseCheckStarted(bool testLinks) override;

@@ -53,6 +53,10 @@ ExitCode furtherWorkstation(QuietView &view)
     // ends as a refused connection, the Jet check as "OldVersion".
     if (view.oldFormat())
         return ExitCode::OldDatabaseFormat;
+    // Without an old format the Jet check refuses only a database that does not open.
+    if (status == KonfigErgebnis::kOldVersion ||
+        status == datenverzeichnisNichtErreichbar(state.dataDir))
+        return ExitCode::SharedDataUnreachable;
     if (status == KonfigErgebnis::kClientKomplett ||
         status == KonfigErgebnis::kBasisdatenFehlenNoch)
         return completion(view);

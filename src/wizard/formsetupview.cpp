@@ -54,7 +54,8 @@ void frmMDI::copyStarted(const SharedProgress &progress)
     m_inputBlocker = std::make_unique<InputBlocker>(this);
 }
 
-void frmMDI::copyFinished()
+// The window keeps no log yet; the report is for the log of a run without a window.
+void frmMDI::copyFinished(const CopyReport &)
 {
     m_progressPage->finish();
     m_progressPage.reset();

@@ -64,7 +64,7 @@ public:
     void refuseOldFormat() override;
     KonfigDaten configPageInput() override;
     void copyStarted(const SharedProgress &progress) override;
-    void copyFinished() override;
+    void copyFinished(const CopyReport &report) override;
     void showCompletion() override;
     void hideWindow() override;
     void endAssistant() override;

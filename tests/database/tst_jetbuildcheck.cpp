@@ -46,11 +46,35 @@ private:
     QString m_name;
 };
 
-quint8 readOnWorker(const QString &dataDir)
+JetBuildCheck::Request request(const QString &dataDir)
 {
-    return runOffThread([&] {
-        return JetBuildCheck::readBuild({dataDir, u"MDBTools"_s, kPassword});
-    });
+    return {dataDir, u"MDBTools"_s, kPassword};
+}
+
+// The build, -1 when the database does not open.
+int readOnWorker(const QString &dataDir)
+{
+    const std::optional<quint8> build =
+        runOffThread([&] { return JetBuildCheck::readBuild(request(dataDir)); });
+    return build ? int(*build) : -1;
+}
+
+// The check's end for what readOnWorker read.
+CheckResult finish(const QString &dataDir, int build)
+{
+    return JetBuildCheck::finish(request(dataDir),
+                                 build < 0 ? std::nullopt : std::optional<quint8>(quint8(build)));
+}
+
+// The one message of a refusal: its id, title and style, and never the password.
+void verifyMessage(const ScriptedDialogs &dialogs, const QString &id, const QString &title)
+{
+    QCOMPARE(dialogs.requests().size(), 1);
+    const Platform::Request &message = dialogs.requests().first();
+    QCOMPARE(message.id, id);
+    QCOMPARE(message.title, title);
+    QCOMPARE(message.style, 48);
+    QVERIFY(!message.text.contains(kPassword));
 }
 
 } // namespace
@@ -84,9 +108,11 @@ void tst_JetBuildCheck::builds_data()
     QTest::newRow("first record") << JetContent{{100, 206}, true, kPassword} << 100 << old;
     QTest::newRow("beyond a byte") << JetContent{{356}, true, kPassword} << 0 << passed;
     QTest::newRow("no password") << JetContent{{100}, true, {}} << 100 << old;
-    QTest::newRow("other password") << JetContent{{100}, true, u"anderes"_s} << 0 << passed;
+    // A database the workstation cannot open is no current one.
+    const CheckResult failed = CheckResult::Failed;
+    QTest::newRow("other password") << JetContent{{100}, true, u"anderes"_s} << -1 << failed;
     QTest::newRow("password in other case")
-        << JetContent{{100}, true, kPassword.toUpper()} << 0 << passed;
+        << JetContent{{100}, true, kPassword.toUpper()} << -1 << failed;
 }
 
 void tst_JetBuildCheck::builds()
@@ -97,18 +123,14 @@ void tst_JetBuildCheck::builds()
     DataDirectory directory;
     QVERIFY(directory.write(content));
     ScriptedDialogs dialogs;
-    QCOMPARE(int(readOnWorker(directory.path())), build);
-    QCOMPARE(JetBuildCheck::finish(quint8(build)), result);
-    if (result == CheckResult::OldFormat) {
-        QCOMPARE(dialogs.requests().size(), 1);
-        const Platform::Request &message = dialogs.requests().first();
-        QCOMPARE(message.id, u"jet.altesformat"_s);
-        QCOMPARE(message.title, u"Eine Vorgängerversion wurde gefunden!"_s);
-        QCOMPARE(message.style, 48);
-        QVERIFY(!message.text.contains(kPassword));
-    } else {
+    QCOMPARE(readOnWorker(directory.path()), build);
+    QCOMPARE(finish(directory.path(), build), result);
+    if (result == CheckResult::OldFormat)
+        verifyMessage(dialogs, u"jet.altesformat"_s, u"Eine Vorgängerversion wurde gefunden!"_s);
+    else if (result == CheckResult::Failed)
+        verifyMessage(dialogs, u"jet.nichtgeoeffnet"_s, u"Fehler beim Öffnen der Datenbank!"_s);
+    else
         QVERIFY(dialogs.requests().isEmpty());
-    }
 }
 
 void tst_JetBuildCheck::pathNamingADataSource()
@@ -116,23 +138,26 @@ void tst_JetBuildCheck::pathNamingADataSource()
     // MDBTools takes the first "DSN" anywhere in the connection string for a data source name.
     DataDirectory directory(u"DSN Kontora"_s);
     QVERIFY(directory.write({{100}, true, kPassword}));
-    QCOMPARE(int(readOnWorker(directory.path())), 100);
+    QCOMPARE(readOnWorker(directory.path()), 100);
 }
 
 void tst_JetBuildCheck::unreadableDatabases_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("no trailing separator") << u"no trailing separator"_s;
-    QTest::newRow("no file") << u"no file"_s;
-    QTest::newRow("not a database") << u"not a database"_s;
-    QTest::newRow("folder in its place") << u"folder in its place"_s;
-    QTest::newRow("no permission") << u"no permission"_s;
+    QTest::addColumn<bool>("opens"); // false: a database is there but does not open
+    // No database: the base data bring it.
+    QTest::newRow("no trailing separator") << u"no trailing separator"_s << true;
+    QTest::newRow("no file") << u"no file"_s << true;
+    QTest::newRow("not a database") << u"not a database"_s << false;
+    QTest::newRow("folder in its place") << u"folder in its place"_s << false;
+    QTest::newRow("no permission") << u"no permission"_s << false;
 }
 
 void tst_JetBuildCheck::unreadableDatabases()
 {
     // Each would be refused as an old format if it could be read.
     QFETCH(QString, kind);
+    QFETCH(bool, opens);
     DataDirectory directory;
     QVERIFY(directory.write({{100}, true, kPassword}));
     QString dataDir = directory.path();
@@ -156,10 +181,13 @@ void tst_JetBuildCheck::unreadableDatabases()
             QSKIP("Cannot take away the rights that pass over permission bits.");
     }
     ScriptedDialogs dialogs;
-    const quint8 build = readOnWorker(dataDir);
-    QCOMPARE(int(build), 0);
-    QCOMPARE(JetBuildCheck::finish(build), CheckResult::Passed);
-    QVERIFY(dialogs.requests().isEmpty());
+    const int build = readOnWorker(dataDir);
+    QCOMPARE(build, opens ? 0 : -1);
+    QCOMPARE(finish(dataDir, build), opens ? CheckResult::Passed : CheckResult::Failed);
+    if (opens)
+        QVERIFY(dialogs.requests().isEmpty());
+    else
+        verifyMessage(dialogs, u"jet.nichtgeoeffnet"_s, u"Fehler beim Öffnen der Datenbank!"_s);
 }
 
 QTEST_GUILESS_MAIN(tst_JetBuildCheck)

@@ -1,15 +1,38 @@
 #include "platform/filecopy.h"
+#include "platform/ownedname.h"
 #include "platform/pathcase.h"
 #include "platform/shellrename.h"
 
 #include "filesystemfaults.h"
+#include "readfile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// Every name in a folder, hidden ones included.
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+} // namespace
 
 // The file layer under the base-data copy, on the real file system.
 class TestFileLayer : public QObject
@@ -17,44 +40,138 @@ class TestFileLayer : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void existingTargetSurvivesAFailedCopy_data();
-    void existingTargetSurvivesAFailedCopy();
+    void existingTargetSurvivesACopy_data();
+    void existingTargetSurvivesACopy();
+    void copyPutsTheWholeFileInPlace_data();
+    void copyPutsTheWholeFileInPlace();
+    void abandonedNames_data();
+    void abandonedNames();
     void upperCaseAsWindows_data();
     void upperCaseAsWindows();
     void renameNeverReplaces_data();
     void renameNeverReplaces();
 };
 
-void TestFileLayer::existingTargetSurvivesAFailedCopy_data()
+void TestFileLayer::existingTargetSurvivesACopy_data()
 {
     QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("testFirst");
+    QTest::addColumn<int>("outcome");
 
-    QTest::newRow("readable source") << u"Quelle.ini"_s;
+    const int present = Platform::FileCopyResult::Present;
+    const int failed = Platform::FileCopyResult::Failed;
+    QTest::newRow("readable source") << u"Quelle.ini"_s << true << present;
+    // Told that the target cannot be there, the copy finds it only at the rename.
+    QTest::newRow("readable source, found at the rename") << u"Quelle.ini"_s << false << present;
     // Sources that cannot be opened at all: the copy fails before it could create anything.
-    QTest::newRow("missing source") << u"Fehlt.ini"_s;
-    QTest::newRow("source is a folder") << u"Ordner"_s;
+    QTest::newRow("missing source") << u"Fehlt.ini"_s << true << failed;
+    QTest::newRow("source is a folder") << u"Ordner"_s << true << failed;
 }
 
-void TestFileLayer::existingTargetSurvivesAFailedCopy()
+// An existing file is never replaced, and a copy leaves nothing but its target: no file under a
+// temporary name stays behind, whichever way it ends.
+void TestFileLayer::existingTargetSurvivesACopy()
 {
     QFETCH(QString, source);
+    QFETCH(bool, testFirst);
+    QFETCH(int, outcome);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(QDir(dir.path()).mkdir(u"Ordner"_s));
-    QFile sourceFile(dir.filePath(u"Quelle.ini"_s));
-    QVERIFY(sourceFile.open(QIODevice::WriteOnly));
-    sourceFile.write("aus der Grundausstattung");
-    sourceFile.close();
+    QVERIFY(writeFile(dir.filePath(u"Quelle.ini"_s), "aus der Grundausstattung"));
     const QString target = dir.filePath(u"Ziel.ini"_s);
-    QFile targetFile(target);
-    QVERIFY(targetFile.open(QIODevice::WriteOnly));
-    targetFile.write("vom Anwender");
-    targetFile.close();
+    QVERIFY(writeFile(target, "vom Anwender"));
 
-    QVERIFY(!Platform::copyFile(dir.filePath(source), target));
+    const Platform::FileCopyResult result =
+        Platform::copyFile(dir.filePath(source), target, testFirst);
+    QCOMPARE(int(result.outcome), outcome);
+    QCOMPARE(result.reason.isEmpty(), outcome != Platform::FileCopyResult::Failed);
+    QCOMPARE(readFile(target), QByteArray("vom Anwender"));
+    QCOMPARE(entries(dir.path()), QStringList({u"Ordner"_s, u"Quelle.ini"_s, u"Ziel.ini"_s}));
+}
 
-    QVERIFY(targetFile.open(QIODevice::ReadOnly));
-    QCOMPARE(targetFile.readAll(), QByteArray("vom Anwender"));
+void TestFileLayer::copyPutsTheWholeFileInPlace_data()
+{
+    QTest::addColumn<bool>("noReplaceRename"); // false: the file system lacks it
+
+    QTest::newRow("with no-replace rename") << true;
+    QTest::newRow("without no-replace rename") << false;
+}
+
+void TestFileLayer::copyPutsTheWholeFileInPlace()
+{
+    QFETCH(bool, noReplaceRename);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QByteArray content(3 * 1024 * 1024 + 5, Qt::Uninitialized);
+    for (qsizetype i = 0; i < content.size(); ++i)
+        content[i] = char(i * 31 + i / 4099);
+    QVERIFY(writeFile(dir.filePath(u"Quelle.fdb"_s), content));
+    const QString target = dir.filePath(u"Ziel.fdb"_s);
+
+    Platform::FileCopyResult result;
+    const auto copy = [&] {
+        result = Platform::copyFile(dir.filePath(u"Quelle.fdb"_s), target, false);
+    };
+    if (noReplaceRename)
+        copy();
+    else if (!withoutNoReplaceRename(copy))
+        QSKIP("The kernel does not let this process filter its own system calls.");
+    QCOMPARE(int(result.outcome), int(Platform::FileCopyResult::Copied));
+    QCOMPARE(readFile(target), content);
+    QCOMPARE(entries(dir.path()), QStringList({u"Quelle.fdb"_s, u"Ziel.fdb"_s}));
+}
+
+void TestFileLayer::abandonedNames_data()
+{
+    QTest::addColumn<QString>("owner"); // "ended", "running", "this", "other host", or a name
+    QTest::addColumn<bool>("abandoned");
+
+    QTest::newRow("process ended") << u"ended"_s << true;
+    QTest::newRow("process running") << u"running"_s << false;
+    QTest::newRow("this process") << u"this"_s << false;
+    // Another host's process cannot be asked; its entry was changed just now.
+    QTest::newRow("other host, recent") << u"other host"_s << false;
+    QTest::newRow("other stem") << u".Andere~1~0~host"_s << false;
+    QTest::newRow("stem without owner") << u".Kontora18-x7k2"_s << false;
+    QTest::newRow("not hidden") << u"Kontora18~1~0~host"_s << false;
+}
+
+// Only entries of the stem's own pattern whose process has ended are removed, files and folders
+// alike; everything else in the folder stays.
+void TestFileLayer::abandonedNames()
+{
+    QFETCH(QString, owner);
+    QFETCH(bool, abandoned);
+    const QString stem = u"Kontora18"_s;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString name = owner;
+    const QString mine = Platform::ownedName(stem);
+    const QString hostPart = mine.section(u'~', 3);
+    if (owner == u"ended") {
+        QProcess ended;
+        ended.start(u"true"_s, {});
+        QVERIFY(ended.waitForStarted());
+        const qint64 pid = ended.processId();
+        QVERIFY(ended.waitForFinished());
+        name = u'.' + stem + u'~' + QString::number(pid) + u"~0~"_s + hostPart;
+    } else if (owner == u"running") {
+        name = u'.' + stem + u'~' + QString::number(::getppid()) + u"~0~"_s + hostPart;
+    } else if (owner == u"this") {
+        name = mine;
+    } else if (owner == u"other host") {
+        name = u'.' + stem + u"~1~0~anderer-rechner"_s;
+    }
+    QVERIFY(QDir(dir.path()).mkpath(name + u"/Daten"_s));
+    QVERIFY(QDir(dir.path()).mkpath(u"Kontora18"_s));
+    QVERIFY(writeFile(dir.filePath(name + u"/Daten/Contact.fdb"_s), "halb"));
+    QVERIFY(writeFile(dir.filePath(u"Kontora18/Kontora.ini"_s), "fertig"));
+
+    QCOMPARE(Platform::isAbandoned(dir.path(), name, stem), abandoned);
+    QCOMPARE(Platform::removeAbandoned(dir.path(), stem), abandoned ? 1 : 0);
+    QCOMPARE(QFileInfo::exists(dir.filePath(name)), !abandoned);
+    QCOMPARE(readFile(dir.filePath(u"Kontora18/Kontora.ini"_s)), QByteArray("fertig"));
 }
 
 void TestFileLayer::upperCaseAsWindows_data()
@@ -100,13 +217,9 @@ void TestFileLayer::renameNeverReplaces()
     QVERIFY(dir.isValid());
     const QString from = dir.filePath(u"NewLog.fdb"_s);
     const QString to = dir.filePath(u"KTLog.fdb"_s);
-    const auto write = [](const QString &path, const QByteArray &content) {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-    };
-    QVERIFY(write(from, "Vorlage"));
+    QVERIFY(writeFile(from, "Vorlage"));
     if (targetThere)
-        QVERIFY(write(to, "Protokoll"));
+        QVERIFY(writeFile(to, "Protokoll"));
 
     bool renamed = false;
     const auto rename = [&] { renamed = Platform::shellRename(from, to); };
@@ -115,13 +228,9 @@ void TestFileLayer::renameNeverReplaces()
     else if (!withoutNoReplaceRename(rename))
         QSKIP("The kernel does not let this process filter its own system calls.");
 
-    const auto content = [](const QString &path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<fehlt>");
-    };
     QCOMPARE(renamed, !targetThere);
-    QCOMPARE(content(to), targetThere ? QByteArray("Protokoll") : QByteArray("Vorlage"));
-    QCOMPARE(content(from), targetThere ? QByteArray("Vorlage") : QByteArray("<fehlt>"));
+    QCOMPARE(readFile(to), targetThere ? QByteArray("Protokoll") : QByteArray("Vorlage"));
+    QCOMPARE(QFile::exists(from), targetThere);
 }
 
 QTEST_GUILESS_MAIN(TestFileLayer)

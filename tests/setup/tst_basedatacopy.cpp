@@ -1,8 +1,11 @@
 #include "setup/basedatacopy.h"
 #include "setup/copyprogress.h"
+#include "setup/copyreport.h"
 #include "setup/kopiereverzeichnis.h"
 
 #include "filesystemfaults.h"
+#include "platform/filecopy.h"
+#include "platform/ownedname.h"
 #include "treesnapshot.h"
 
 #include <QDateTime>
@@ -11,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,10 +33,15 @@ public:
     {
         steps.append(count);
         captions.append(stepCaption(count, m_maximum));
+        if (!watched.isEmpty() && QFileInfo::exists(watched))
+            watchedSeenAt.append(count);
     }
 
     QList<qint32> steps;
     QStringList captions;
+    // A file whose existence each step looks at, and the steps that saw it.
+    QString watched;
+    QList<qint32> watchedSeenAt;
 
 private:
     qint32 m_maximum = -1;
@@ -48,6 +57,8 @@ public:
         , dataDir(m_root.path() + QStringLiteral("/Kontora18"))
     {
         QDir().mkpath(konfig);
+        // The roads make the data directory before they fill it.
+        QDir().mkpath(dataDir);
     }
 
     QString path(const QString &relative) const { return m_root.path() + u'/' + relative; }
@@ -73,7 +84,7 @@ public:
 
     BaseDataResult run(Edition edition = Edition::Personal)
     {
-        return copyBaseData(productDir, dataDir, edition, progress);
+        return copyBaseData(productDir, dataDir, edition, progress, report);
     }
 
     static void write(const QString &path, const QByteArray &content)
@@ -92,6 +103,7 @@ public:
     const QString konfig;
     QString dataDir;
     RecordingProgress progress;
+    CopyReport report;
 };
 
 QByteArray pattern(qsizetype size, char first)
@@ -173,6 +185,8 @@ private Q_SLOTS:
     void outcomes_data();
     void outcomes();
     void reportsATargetThatRunsOutOfSpace();
+    void putsTheMarkerInPlaceLast();
+    void removesWhatKilledCopiesLeft();
 };
 
 void TestBaseDataCopy::countsSubdirectoriesAndFilesAsSteps()
@@ -326,6 +340,7 @@ void TestBaseDataCopy::completesDataDirPathWithoutFoldingCase()
     Fixture fx;
     fx.file(QStringLiteral("Daten/Note.ini"), "note");
     const QString given = fx.path(QStringLiteral("Kontora18 Übung")) + suffix;
+    QVERIFY(QDir().mkpath(given));
     fx.dataDir = given;
 
     QCOMPARE(fx.run(), BaseDataResult::Ok);
@@ -454,7 +469,9 @@ void TestBaseDataCopy::outcomes()
     const bool hasContent = scenario != Scenario::EmptyKonfig &&
                             scenario != Scenario::MissingKonfig &&
                             scenario != Scenario::KonfigIsAFile;
+    const QString marker = QStringLiteral("res/Lay!Ticket!!Fields.fcd");
     if (hasContent) {
+        fx.file(marker, "fields");
         fx.file(QStringLiteral("Daten/NewCont.fdb"), "new contacts");
         fx.file(QStringLiteral("Daten/Vorlage.ini"), "template");
         fx.file(QStringLiteral("Zuletzt/Ende.ini"), "last");
@@ -560,6 +577,19 @@ void TestBaseDataCopy::outcomes()
     if (hasContent && result == BaseDataResult::Incomplete &&
         scenario != Scenario::TargetSubdirectoryIsAFile && scenario != Scenario::DataDirNotWritable)
         QCOMPARE(fx.dataContent(QStringLiteral("Daten/NewCont.fdb")), QByteArray("new contacts"));
+    // Only a complete copy is marked as one; the report names what failed and why.
+    if (result != BaseDataResult::TargetInsideSource)
+        QCOMPARE(fx.dataExists(marker), hasContent && result == BaseDataResult::Ok);
+    if (result == BaseDataResult::Incomplete || result == BaseDataResult::NoRights) {
+        QVERIFY(fx.report.failed() > 0);
+        QVERIFY(!fx.report.failures().isEmpty());
+        for (const CopyReport::Failure &failure : fx.report.failures())
+            QVERIFY2(!failure.path.isEmpty() && !failure.reason.isEmpty(),
+                     qPrintable(fx.report.lines().join(u'\n')));
+        QVERIFY(fx.report.lines().size() > 1);
+    } else {
+        QCOMPARE(fx.report.failed(), 0);
+    }
 }
 
 void TestBaseDataCopy::reportsATargetThatRunsOutOfSpace()
@@ -580,6 +610,57 @@ void TestBaseDataCopy::reportsATargetThatRunsOutOfSpace()
     QVERIFY(!fx.dataExists(QStringLiteral("Daten/Groß.fdb")));
     QCOMPARE(fx.dataContent(QStringLiteral("Daten/Klein.ini")), QByteArray("small"));
     QCOMPARE(fx.dataContent(QStringLiteral("res/Auch klein.ini")), QByteArray("small too"));
+}
+
+// The marker of complete base data is copied after every other file and after the templates:
+// no step of the walk sees it, not even one after the walk has met it, and at the end the
+// databases are in place beside it.
+void TestBaseDataCopy::putsTheMarkerInPlaceLast()
+{
+    Fixture fx;
+    fx.file(QStringLiteral("res/Lay!Ticket!!Fields.fcd"), "fields");
+    fx.file(QStringLiteral("Daten/NewCont.fdb"), "new contacts");
+    fx.file(QStringLiteral("Daten/NewLog.fdb"), "new log");
+    for (int i = 0; i < 40; ++i)
+        fx.file(QStringLiteral("res/Feld %1.fcd").arg(i), pattern(20000 + i, 'f'));
+    fx.progress.watched = fx.dataDir + QStringLiteral("/res/Lay!Ticket!!Fields.fcd");
+
+    QCOMPARE(fx.run(Edition::SmallBusiness), BaseDataResult::Ok);
+    QCOMPARE(fx.progress.watchedSeenAt, QList<qint32>());
+    QCOMPARE(fx.dataContent(QStringLiteral("res/Lay!Ticket!!Fields.fcd")), QByteArray("fields"));
+    QCOMPARE(fx.dataContent(QStringLiteral("Daten/Contact.fdb")), QByteArray("new contacts"));
+    QCOMPARE(fx.report.copied(), 43);
+    QCOMPARE(fx.report.present(), 0);
+}
+
+// Files under the temporary names of copies whose process has ended are removed; those of a copy
+// still running stay, and so does everything else. The files that are there count as present.
+void TestBaseDataCopy::removesWhatKilledCopiesLeft()
+{
+    Fixture fx;
+    fx.file(QStringLiteral("Daten/NewCont.fdb"), pattern(50000, 'c'));
+    fx.file(QStringLiteral("Daten/Vorlage.ini"), "template");
+    fx.dataFile(QStringLiteral("Daten/Vorlage.ini"), "template");
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    QVERIFY(ended.waitForStarted());
+    const qint64 endedId = ended.processId();
+    QVERIFY(ended.waitForFinished());
+    const QString hostPart = Platform::ownedName(Platform::kCopyStem).section(u'~', 3);
+    const auto leftover = [&](qint64 processId) -> QString {
+        return QStringLiteral("Daten/.") + Platform::kCopyStem + u'~' + QString::number(processId) +
+               QStringLiteral("~3~") + hostPart;
+    };
+    fx.dataFile(leftover(endedId), pattern(20000, 'c'));
+    fx.dataFile(leftover(::getppid()), pattern(30000, 'c'));
+
+    QCOMPARE(fx.run(Edition::Professional), BaseDataResult::Ok);
+    QVERIFY(!fx.dataExists(leftover(endedId)));
+    QVERIFY(fx.dataExists(leftover(::getppid())));
+    QCOMPARE(fx.report.removedLeftovers(), 1);
+    QCOMPARE(fx.report.present(), 1);
+    QCOMPARE(fx.report.copied(), 1);
+    QVERIFY(fx.report.lines().first().contains(QStringLiteral("1 Reste abgebrochener Kopien")));
 }
 
 QTEST_GUILESS_MAIN(TestBaseDataCopy)
