@@ -3,121 +3,12 @@
 // temporary folder with the program in its client folder, the real registry store, Jet files of
 // the Jet writer read through MDBTools, and PostgreSQL in the SQL Server's place.
 
-#include "basedatainstallation.h"
 #include "config/pruefekonfigdatei.h"
-#include "readfile.h"
+#include "platform/ownedname.h"
+#include "quietstation.h"
+#include "setup/furtherworkstation.h"
 #include "sharedjetdatabase.h"
-#include "testpostgres.h"
 #include "treesnapshot.h"
-
-#include <QProcess>
-#include <QTest>
-
-namespace {
-
-// Exit codes as the README documents them for administrators.
-enum Exit {
-    Complete = 0,
-    SettingsUnusable = 1,
-    BadCommandLine = 2,
-    ConfigFileMissing = 3,
-    ConfigFileInvalid = 4,
-    SqlServerRefused = 5,
-    OldDatabaseFormat = 6,
-    BaseDataCopyFailed = 7,
-    RegistryNotWritten = 8,
-    TestEnvironmentRefused = 9,
-    AlreadySetUp = 10,
-    LogNotWritable = 12,
-};
-
-// A workstation's product installation with the program in its client folder, the product's
-// base data in "Konfig", a shared data directory beside it, and a Personal base folder.
-class Station : public BaseDataInstallation
-{
-public:
-    Station()
-    {
-        QFile::copy(QStringLiteral(KONTORA_INSTASSIST), program());
-        settings({});
-    }
-
-    QString program() const { return clientFolder() + QStringLiteral("/InstAssist"); }
-    QString baseFolder() const { return root() + QStringLiteral("/Eigene Dateien/"); }
-    QString personalDir() const { return baseFolder() + QStringLiteral("Kontora18"); }
-    QString logFile() const { return root() + QStringLiteral("/Protokoll 1.log"); }
-
-    // InstAssist.ini with the store, the Personal base folder and further lines.
-    void settings(const QByteArray &more) const { writeSettings(baseFolder(), more); }
-};
-
-QString readText(const QString &path)
-{
-    return QString::fromUtf8(readFile(path));
-}
-
-// A run of the program as distribution starts it: no display, no platform named.
-struct Run
-{
-    int exitCode = -1;
-    QString standardError;
-};
-
-QProcess *startQuiet(const Station &station, const QStringList &words)
-{
-    auto *process = new QProcess;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QLatin1String(name));
-    if (TestPostgres::available())
-        environment.insert(QStringLiteral("PGPORT"), TestPostgres::port());
-    // The leak check at the program's exit stops all its threads and now and then fails on its
-    // own with exit code 1 in a loaded run; the roads' leaks are checked in the tests that run
-    // them in process. Every other sanitizer check stays on.
-    QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
-    if (!sanitizer.isEmpty())
-        sanitizer += u':';
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       sanitizer + QStringLiteral("detect_leaks=0"));
-    process->setProcessEnvironment(environment);
-    process->start(station.program(),
-                   QStringList{QStringLiteral("~zeigeform"), QStringLiteral("/quiet"),
-                               QStringLiteral("/log=\"") + station.logFile() + u'"'} +
-                       words);
-    return process;
-}
-
-Run finish(QProcess *process)
-{
-    const std::unique_ptr<QProcess> owned(process);
-    Run run;
-    if (!process->waitForFinished(90000) || process->exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process->exitCode();
-    run.standardError = QString::fromUtf8(process->readAllStandardError());
-    return run;
-}
-
-Run runQuiet(const Station &station, const QStringList &words = {})
-{
-    return finish(startQuiet(station, words));
-}
-
-// The log holds the message with its id as one line, and so does standard error.
-void verifyMessage(const Station &station, const Run &run, const QString &id, const QString &text)
-{
-    QString line = QStringLiteral("[") + id + QStringLiteral("] ");
-    const QString log = readText(station.logFile());
-    QVERIFY2(log.contains(line), qPrintable(log));
-    QVERIFY2(run.standardError.contains(line), qPrintable(run.standardError));
-    if (!text.isEmpty()) {
-        QString flat = text;
-        flat.replace(u'\r', QStringLiteral(" | "));
-        QVERIFY2(log.contains(flat), qPrintable(log));
-    }
-}
-
-} // namespace
 
 class tst_Unattended : public QObject
 {
@@ -248,6 +139,19 @@ void tst_Unattended::refused_data()
         << QStringLiteral("registry.write") << QStringLiteral("Zugriffsfehler auf Registry");
     QTest::newRow("settings unusable") << "settings unusable" << int(SettingsUnusable)
                                        << QStringLiteral("settings.unreadable") << QString();
+    // The share is not mounted: its mount point is empty, or is the data directory itself.
+    QTest::newRow("share not mounted") << "share not mounted" << int(SharedDataUnreachable)
+                                       << failure << QStringLiteral("unreachable");
+    QTest::newRow("data directory empty") << "data directory empty" << int(SharedDataUnreachable)
+                                          << failure << QStringLiteral("unreachable");
+    // The ";" that ends the data directory's field is damaged, so the reader yields its
+    // placeholder instead of a path.
+    QTest::newRow("data directory field damaged")
+        << "data directory field damaged" << int(ConfigFileInvalid) << failure
+        << KonfigErgebnis::kUngueltigOderBeschaedigt;
+    QTest::newRow("Jet database does not open")
+        << "Jet database does not open" << int(SharedDataUnreachable)
+        << QStringLiteral("jet.nichtgeoeffnet") << QStringLiteral("Daten\\Contact.fdb");
 }
 
 // Each failure: its exit code, its message in the log and on standard error, and nothing else
@@ -261,6 +165,8 @@ void tst_Unattended::refused()
     Station station;
     const QString shared = station.sharedDir();
     writeJet(shared, kind == u"old Jet database" ? 150 : 206);
+    if (kind == u"Jet database does not open")
+        Station::write(shared + QStringLiteral("Daten/Contact.fdb"), QByteArray(8192, 'x'));
     Station::write(shared + kMarker, "fields");
     KonfigDaten daten{Edition::SmallBusiness, shared, {}, {}, {}};
     if (kind == u"edition 2 with a login")
@@ -288,12 +194,26 @@ void tst_Unattended::refused()
     }
     if (kind == u"settings unusable")
         station.settings("[Cipher]\nFileKey=1,2,3\n");
+    if (kind == u"share not mounted" || kind == u"data directory empty")
+        QVERIFY(QDir(shared).removeRecursively());
+    if (kind == u"data directory empty")
+        QVERIFY(QDir().mkpath(shared));
+    if (kind == u"data directory field damaged") {
+        QByteArray content = readFile(station.configFile());
+        const qsizetype fieldEnd = content.indexOf(";\r", content.indexOf(';') + 1);
+        QVERIFY(fieldEnd > 0);
+        content[fieldEnd] = ',';
+        Station::write(station.configFile(), content);
+    }
     const QMap<QString, QByteArray> before = treeSnapshot(shared, true);
+    const QMap<QString, QByteArray> mountPointBefore = treeSnapshot(station.root(), true);
 
     const Run run = runQuiet(station);
     QVERIFY2(run.exitCode == exitCode, qPrintable(run.standardError));
     if (text == u"missing")
         text = KonfigErgebnis::fehlt(station.configFile());
+    if (text == u"unreachable")
+        text = datenverzeichnisNichtErreichbar(shared);
     if (!id.isEmpty())
         verifyMessage(station, run, id, text);
     else
@@ -301,6 +221,14 @@ void tst_Unattended::refused()
     QCOMPARE(station.storedDataDir(), QVariant());
     if (kind != u"no base data in the product" && kind != u"registry store unwritable")
         QCOMPARE(treeSnapshot(shared, true), before);
+    // Nothing made anywhere: no data directory in place of the missing one, none below the
+    // working directory from the placeholder, no registry store.
+    if (exitCode == SharedDataUnreachable || exitCode == ConfigFileInvalid) {
+        QMap<QString, QByteArray> after = treeSnapshot(station.root(), true);
+        after.remove(QFileInfo(station.logFile()).fileName());
+        QCOMPARE(after.keys(), mountPointBefore.keys());
+        QVERIFY(!QFileInfo::exists(QStringLiteral("~wrong~")));
+    }
 }
 
 void tst_Unattended::commandLine_data()
@@ -349,6 +277,7 @@ void tst_Unattended::personal_data()
         << true << false << false << int(TestEnvironmentRefused);
     QTest::newRow("earlier version, test environment") << true << true << false << int(Complete);
     QTest::newRow("set up before") << false << false << true << int(AlreadySetUp);
+    QTest::newRow("work folders left") << false << false << false << int(Complete);
 }
 
 void tst_Unattended::personal()
@@ -362,6 +291,25 @@ void tst_Unattended::personal()
         QDir().mkpath(station.baseFolder() + QStringLiteral("Kontora17"));
     if (setUpBefore)
         QDir().mkpath(station.personalDir());
+    // Work folders of killed runs: of a process that has ended, of one that still runs, and
+    // one of another program's making.
+    const bool leftovers = QByteArray(QTest::currentDataTag()) == "work folders left";
+    const QString host = Platform::ownedName(QStringLiteral("Kontora18")).section(u'~', 3);
+    const auto workFolder = [&](qint64 processId) -> QString {
+        return station.baseFolder() + QStringLiteral(".Kontora18~") + QString::number(processId) +
+               QStringLiteral("~0~") + host;
+    };
+    const QString foreign = station.baseFolder() + QStringLiteral(".Kontora18-fremd");
+    QString ended;
+    if (leftovers) {
+        QProcess process;
+        process.start(QStringLiteral("true"), {});
+        QVERIFY(process.waitForStarted());
+        ended = workFolder(process.processId());
+        QVERIFY(process.waitForFinished());
+        for (const QString &folder : {ended, workFolder(::getppid()), foreign})
+            Station::write(folder + QStringLiteral("/Daten/NewCont.fdb"), "halb");
+    }
     const QMap<QString, QByteArray> before = treeSnapshot(station.baseFolder(), true);
     QStringList words{QStringLiteral("/personal")};
     if (testEnvironment)
@@ -372,6 +320,11 @@ void tst_Unattended::personal()
     if (earlierVersion)
         verifyMessage(station, run, QStringLiteral("personal.testumgebung"),
                       QStringLiteral("Eine Vorgängerversion von Kontora wurde gefunden:"));
+    if (leftovers) {
+        QVERIFY(!QFileInfo::exists(ended));
+        QVERIFY(QFileInfo::exists(workFolder(::getppid()) + QStringLiteral("/Daten/NewCont.fdb")));
+        QVERIFY(QFileInfo::exists(foreign + QStringLiteral("/Daten/NewCont.fdb")));
+    }
     if (exitCode == Complete) {
         QCOMPARE(readText(station.personalDir() + u'/' + kMarker), QStringLiteral("fields"));
         QCOMPARE(station.storedDataDir(), QVariant(station.personalDir() + u'/'));

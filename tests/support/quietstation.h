@@ -1,0 +1,131 @@
+#pragma once
+
+// A workstation on which the real program runs without a window, as software distribution starts
+// it: a separate process with no display and no Qt platform named, the program in the client
+// folder of a product installation in a temporary folder, the real registry store. The test
+// target defines KONTORA_INSTASSIST, the path of the program it builds.
+
+#include "basedatainstallation.h"
+#include "readfile.h"
+#include "testpostgres.h"
+
+#include <QProcess>
+#include <QTest>
+
+#include <memory>
+#include <signal.h>
+#include <unistd.h>
+
+// Exit codes as the README documents them for administrators.
+enum Exit {
+    Complete = 0,
+    SettingsUnusable = 1,
+    BadCommandLine = 2,
+    ConfigFileMissing = 3,
+    ConfigFileInvalid = 4,
+    SqlServerRefused = 5,
+    OldDatabaseFormat = 6,
+    BaseDataCopyFailed = 7,
+    RegistryNotWritten = 8,
+    TestEnvironmentRefused = 9,
+    AlreadySetUp = 10,
+    LogNotWritable = 12,
+    SharedDataUnreachable = 13,
+};
+
+// A workstation's product installation with the program in its client folder, the product's
+// base data in "Konfig", a shared data directory beside it, and a Personal base folder.
+class Station : public BaseDataInstallation
+{
+public:
+    Station()
+    {
+        // A hard link where the file system allows it: many stations need no copies of the
+        // program, and the program still finds its product folder through its own path.
+        const QByteArray from = QFile::encodeName(QStringLiteral(KONTORA_INSTASSIST));
+        if (::link(from.constData(), QFile::encodeName(program()).constData()) != 0)
+            QFile::copy(QStringLiteral(KONTORA_INSTASSIST), program());
+        settings({});
+    }
+
+    QString program() const { return clientFolder() + QStringLiteral("/InstAssist"); }
+    QString baseFolder() const { return root() + QStringLiteral("/Eigene Dateien/"); }
+    QString personalDir() const { return baseFolder() + QStringLiteral("Kontora18"); }
+    QString logFile() const { return root() + QStringLiteral("/Protokoll 1.log"); }
+
+    // InstAssist.ini with the store, the Personal base folder and further lines.
+    void settings(const QByteArray &more) const { writeSettings(baseFolder(), more); }
+};
+
+inline QString readText(const QString &path)
+{
+    return QString::fromUtf8(readFile(path));
+}
+
+// How a run of the program ended; exit code -1 when it did not end normally.
+struct Run
+{
+    int exitCode = -1;
+    QString standardError;
+};
+
+// Starts the program with "~zeigeform /quiet", the station's log and further words. held: the
+// process stops itself before the program starts, to be let go with SIGCONT, so that many can
+// start at one moment. The caller owns the process.
+inline QProcess *startQuiet(const Station &station, const QStringList &words, bool held = false)
+{
+    auto *process = new QProcess;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    if (TestPostgres::available())
+        environment.insert(QStringLiteral("PGPORT"), TestPostgres::port());
+    // The leak check at the program's exit stops all its threads and now and then fails on its
+    // own with exit code 1 in a loaded run; the roads' leaks are checked in the tests that run
+    // them in process. Every other sanitizer check stays on.
+    QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    if (!sanitizer.isEmpty())
+        sanitizer += u':';
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       sanitizer + QStringLiteral("detect_leaks=0"));
+    process->setProcessEnvironment(environment);
+    if (held)
+        process->setChildProcessModifier([] { ::raise(SIGSTOP); });
+    process->start(station.program(),
+                   QStringList{QStringLiteral("~zeigeform"), QStringLiteral("/quiet"),
+                               QStringLiteral("/log=\"") + station.logFile() + u'"'} +
+                       words);
+    return process;
+}
+
+// Waits for the end of a run and takes the process.
+inline Run finish(QProcess *process)
+{
+    const std::unique_ptr<QProcess> owned(process);
+    Run run;
+    if (!process->waitForFinished(90000) || process->exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process->exitCode();
+    run.standardError = QString::fromUtf8(process->readAllStandardError());
+    return run;
+}
+
+inline Run runQuiet(const Station &station, const QStringList &words = {})
+{
+    return finish(startQuiet(station, words));
+}
+
+// The log holds the message with its id as one line, and so does standard error.
+inline void verifyMessage(const Station &station, const Run &run, const QString &id,
+                          const QString &text)
+{
+    QString line = QStringLiteral("[") + id + QStringLiteral("] ");
+    const QString log = readText(station.logFile());
+    QVERIFY2(log.contains(line), qPrintable(log));
+    QVERIFY2(run.standardError.contains(line), qPrintable(run.standardError));
+    if (!text.isEmpty()) {
+        QString flat = text;
+        flat.replace(u'\r', QStringLiteral(" | "));
+        QVERIFY2(log.contains(flat), qPrintable(log));
+    }
+}
