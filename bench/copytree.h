@@ -14,20 +14,28 @@
 #include <optional>
 #include <unistd.h>
 
+// The default shape of a generated tree, as the options' texts.
+struct CopyTreeShape
+{
+    QString files = QStringLiteral("10000");
+    QString folders = QStringLiteral("500");
+    QString megabytes = QStringLiteral("300");
+};
+
 // The generated tree of the copy benchmarks, with the command-line options that shape it and the
 // work folder it lies in, so that the benchmarks that copy base data copy the same tree.
 class CopyTree
 {
 public:
     // rounds: the default number of rounds of each copy.
-    CopyTree(QCommandLineParser &parser, const QString &rounds)
+    CopyTree(QCommandLineParser &parser, const QString &rounds, const CopyTreeShape &shape = {})
         : m_files(QStringLiteral("files"), QStringLiteral("Files in the tree."),
-                  QStringLiteral("n"), QStringLiteral("10000"))
+                  QStringLiteral("n"), shape.files)
         , m_folders(QStringLiteral("folders"), QStringLiteral("Folders in the tree."),
-                    QStringLiteral("n"), QStringLiteral("500"))
+                    QStringLiteral("n"), shape.folders)
         , m_megabytes(QStringLiteral("megabytes"),
                       QStringLiteral("Aimed-at size of the tree in MiB."), QStringLiteral("n"),
-                      QStringLiteral("300"))
+                      shape.megabytes)
         , m_rounds(QStringLiteral("rounds"), QStringLiteral("Runs of each copy, alternating."),
                    QStringLiteral("n"), rounds)
         , m_place(QStringLiteral("dir"), QStringLiteral("Folder for the tree and the copies."),

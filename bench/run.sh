@@ -16,6 +16,7 @@ declare -A targets=(
     [config]=bench_config
     [connect]=bench_connect
     [copy]=bench_copy
+    [rollout]=bench_rollout
     [startup]=bench_startup
     [unattended]=bench_unattended
 )

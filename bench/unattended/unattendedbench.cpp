@@ -2,11 +2,9 @@
 // started with "~zeigeform /quiet", KTClient.cfg in its product directory, the shared data
 // directory without base data - against "cp -r" of the same generated tree in the same run, and
 // prints the ratio of the medians. The program's time includes its start and its end.
-#include "config/fuelltext.h"
-#include "config/konfiginhalt.h"
 #include "copytree.h"
 #include "median.h"
-#include "startup/settings.h"
+#include "quietworkstation.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -15,17 +13,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTextStream>
-
-namespace {
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -41,21 +28,11 @@ int main(int argc, char *argv[])
     if (!work)
         return 1;
     // The product installation: the program in its client folder, the tree as its base data.
-    const QString productDir = work->filePath(QStringLiteral("Kontora")) + u'/';
-    const QString konfig = productDir + QStringLiteral("Konfig");
-    const QString client = productDir + QStringLiteral("RizezuduDuzuzer/Client");
-    const QString program = client + QStringLiteral("/InstAssist");
+    const QuietWorkstation station(work->filePath(QStringLiteral("Kontora")) + u'/', work->path());
     const QString shared = work->filePath(QStringLiteral("Netz")) + u'/';
-    const QString logFile = work->filePath(QStringLiteral("InstAssist.log"));
-    QDir().mkpath(client);
-    const std::optional<QByteArray> config = KonfigInhalt(
-        {Edition::SmallBusiness, shared, {}, {}, {}}, Settings::defaults().fileKey, systemZufall);
-    if (!QFile::copy(QStringLiteral(KONTORA_INSTASSIST), program) || !config ||
-        !writeFile(productDir + QStringLiteral("KTClient.cfg"), *config) ||
-        !writeFile(client + QStringLiteral("/InstAssist.ini"),
-                   "[Paths]\nRegistryStore=" +
-                       work->filePath(QStringLiteral("registry.reg")).toUtf8() + '\n')) {
-        out << "cannot lay out the product installation in " << productDir << "\n";
+    const QString konfig = station.konfig();
+    if (!station.layOut(shared)) {
+        out << "cannot lay out the product installation in " << station.productDir() << "\n";
         return 1;
     }
 
@@ -65,20 +42,15 @@ int main(int argc, char *argv[])
     QList<double> quietMs;
     QList<double> cpMs;
     const auto runQuiet = [&] {
-        QDir().mkpath(shared);
+        QuietWorkstation::prepareShared(shared);
         QElapsedTimer clock;
         clock.start();
-        // Its log is in the log file; standard error would only repeat it here.
         QProcess quiet;
-        quiet.setStandardOutputFile(QProcess::nullDevice());
-        quiet.setStandardErrorFile(QProcess::nullDevice());
-        quiet.start(program, {QStringLiteral("~zeigeform"), QStringLiteral("/quiet"),
-                              QStringLiteral("/log=") + logFile});
-        const bool done = quiet.waitForFinished(-1) && quiet.exitStatus() == QProcess::NormalExit;
-        const int exitCode = done ? quiet.exitCode() : -1;
+        station.start(quiet);
+        const bool ok = QuietWorkstation::succeeded(quiet);
         quietMs.append(clock.nsecsElapsed() / 1e6);
         clearAway(shared);
-        return exitCode == 0;
+        return ok;
     };
     const auto runCp = [&](int round) {
         return timeCp(konfig, work->filePath(QStringLiteral("cp-%1").arg(round)), cpMs);
@@ -89,7 +61,7 @@ int main(int argc, char *argv[])
         // Alternating the order keeps a warming cache or a busy neighbour from favouring one side.
         const bool ok = round % 2 ? runCp(round) && runQuiet() : runQuiet() && runCp(round);
         if (!ok) {
-            out << "round " << round + 1 << ": a copy failed; see " << logFile << "\n";
+            out << "round " << round + 1 << ": a copy failed; see " << station.logFile() << "\n";
             return 1;
         }
         out << "round " << round + 1 << ": InstAssist /quiet " << Qt::fixed

@@ -16,7 +16,8 @@ struct FileCopyResult
         Failed,
     };
     Outcome outcome = Failed;
-    QString reason; // Failed: the system's reason
+    QString reason;     // Failed: the system's reason
+    qint64 written = 0; // bytes written into the target's folder, also by a copy that lost the race
 };
 
 // Copies one file with the system's fastest means, keeping its modification and access times

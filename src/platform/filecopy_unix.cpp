@@ -159,22 +159,30 @@ FileCopyResult copyFile(const QString &source, const QString &target, bool targe
     // A run that finds a killed run's leftover may remove our file in the moment before its
     // rename, when a host name is shared; the copy is then made once more.
     int error = ENOENT;
+    qint64 written = 0;
     for (int attempt = 0; attempt < 3 && error == ENOENT; ++attempt) {
         if (attempt > 0 && ::lseek(in.get(), 0, SEEK_SET) != 0)
-            return failed(errno);
+            error = errno;
         const QByteArray temporaryName =
             QFile::encodeName(systemPath(ownedNameBeside(target, kCopyStem)));
-        error = writeTemporary(in.get(), status, temporaryName);
+        if (error == ENOENT)
+            error = writeTemporary(in.get(), status, temporaryName);
         if (error != 0)
-            return failed(error);
+            break;
+        written += status.st_size;
         if (renameFileNoReplace(temporaryName.constData(), targetName.constData()))
-            return {FileCopyResult::Copied, {}};
+            return {FileCopyResult::Copied, {}, written};
         error = errno;
         ::unlink(temporaryName.constData());
-        if (error == EEXIST)
-            return present(targetName, error);
+        if (error == EEXIST) {
+            FileCopyResult result = present(targetName, error);
+            result.written = written;
+            return result;
+        }
     }
-    return failed(error);
+    FileCopyResult result = failed(error);
+    result.written = written;
+    return result;
 }
 
 } // namespace Platform

@@ -12,13 +12,22 @@ namespace Platform {
 
 namespace {
 
+struct Target
+{
+    bool created = false;
+    qint64 size = 0;
+};
+
 // CopyFileEx calls this first when it has created the target and is about to fill it. With
 // COPY_FILE_FAIL_IF_EXISTS a target it created did not exist before, so it is ours to remove.
-DWORD CALLBACK noteTargetCreated(LARGE_INTEGER, LARGE_INTEGER, LARGE_INTEGER, LARGE_INTEGER, DWORD,
-                                 DWORD reason, HANDLE, HANDLE, LPVOID created)
+DWORD CALLBACK noteTargetCreated(LARGE_INTEGER totalSize, LARGE_INTEGER, LARGE_INTEGER,
+                                 LARGE_INTEGER, DWORD, DWORD reason, HANDLE, HANDLE, LPVOID data)
 {
-    if (reason == CALLBACK_STREAM_SWITCH)
-        *static_cast<bool *>(created) = true;
+    if (reason == CALLBACK_STREAM_SWITCH) {
+        auto *target = static_cast<Target *>(data);
+        target->created = true;
+        target->size = totalSize.QuadPart;
+    }
     return PROGRESS_CONTINUE;
 }
 
@@ -50,26 +59,33 @@ FileCopyResult copyFile(const QString &source, const QString &target, bool targe
     // A run that finds a killed run's leftover may remove our file in the moment before its
     // move, when a host name is shared; the copy is then made once more.
     DWORD error = ERROR_FILE_NOT_FOUND;
+    qint64 written = 0;
     for (int attempt = 0; attempt < 3 && error == ERROR_FILE_NOT_FOUND; ++attempt) {
         const std::wstring temporary =
             QDir::toNativeSeparators(ownedNameBeside(target, kCopyStem)).toStdWString();
-        bool created = false;
-        if (!CopyFileExW(from.c_str(), temporary.c_str(), noteTargetCreated, &created, nullptr,
+        Target made;
+        if (!CopyFileExW(from.c_str(), temporary.c_str(), noteTargetCreated, &made, nullptr,
                          COPY_FILE_FAIL_IF_EXISTS)) {
             error = GetLastError();
-            if (created)
+            if (made.created)
                 DeleteFileW(temporary.c_str());
-            return failed(error);
+            break;
         }
+        written += made.size;
         // Without MOVEFILE_REPLACE_EXISTING the move fails on an existing name.
         if (MoveFileExW(temporary.c_str(), to.c_str(), 0))
-            return {FileCopyResult::Copied, {}};
+            return {FileCopyResult::Copied, {}, written};
         error = GetLastError();
         DeleteFileW(temporary.c_str());
-        if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
-            return present(to, error);
+        if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) {
+            FileCopyResult result = present(to, error);
+            result.written = written;
+            return result;
+        }
     }
-    return failed(error);
+    FileCopyResult result = failed(error);
+    result.written = written;
+    return result;
 }
 
 } // namespace Platform

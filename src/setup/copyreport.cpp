@@ -26,7 +26,8 @@ QStringList CopyReport::lines() const
                       m_dataDir + QStringLiteral("': ") + QString::number(copied()) +
                       QStringLiteral(" Dateien kopiert, ") + QString::number(present()) +
                       QStringLiteral(" bereits vorhanden, ") + QString::number(failed()) +
-                      QStringLiteral(" nicht kopiert");
+                      QStringLiteral(" nicht kopiert, ") + QString::number(written()) +
+                      QStringLiteral(" Bytes geschrieben");
     if (removedLeftovers() > 0)
         summary += QStringLiteral(", ") + QString::number(removedLeftovers()) +
                    QStringLiteral(" Reste abgebrochener Kopien entfernt");

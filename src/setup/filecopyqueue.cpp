@@ -43,6 +43,7 @@ qint32 FileCopyQueue::finish()
 bool copyInto(CopyReport &report, const QString &source, const QString &target, bool targetMayExist)
 {
     const Platform::FileCopyResult result = Platform::copyFile(source, target, targetMayExist);
+    report.addWritten(result.written);
     switch (result.outcome) {
     case Platform::FileCopyResult::Copied:
         report.addCopied();

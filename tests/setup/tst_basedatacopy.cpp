@@ -631,6 +631,10 @@ void TestBaseDataCopy::putsTheMarkerInPlaceLast()
     QCOMPARE(fx.dataContent(QStringLiteral("Daten/Contact.fdb")), QByteArray("new contacts"));
     QCOMPARE(fx.report.copied(), 43);
     QCOMPARE(fx.report.present(), 0);
+    qint64 bytes = 0;
+    for (const QByteArray &content : treeSnapshot(fx.konfig, false))
+        bytes += content == "<dir>" ? 0 : content.size();
+    QCOMPARE(fx.report.written(), bytes);
 }
 
 // Files under the temporary names of copies whose process has ended are removed; those of a copy

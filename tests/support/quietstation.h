@@ -13,7 +13,6 @@
 #include <QTest>
 
 #include <memory>
-#include <signal.h>
 #include <unistd.h>
 
 // Exit codes as the README documents them for administrators.
@@ -69,10 +68,11 @@ struct Run
     QString standardError;
 };
 
-// Starts the program with "~zeigeform /quiet", the station's log and further words. held: the
-// process stops itself before the program starts, to be let go with SIGCONT, so that many can
-// start at one moment. The caller owns the process.
-inline QProcess *startQuiet(const Station &station, const QStringList &words, bool held = false)
+// Starts the program with "~zeigeform /quiet", the station's log and further words. gate: a
+// named pipe from which a line is read before the program starts, so that many can be let go at
+// one moment by one write. The caller owns the process.
+inline QProcess *startQuiet(const Station &station, const QStringList &words,
+                            const QString &gate = {})
 {
     auto *process = new QProcess;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -89,12 +89,18 @@ inline QProcess *startQuiet(const Station &station, const QStringList &words, bo
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
                        sanitizer + QStringLiteral("detect_leaks=0"));
     process->setProcessEnvironment(environment);
-    if (held)
-        process->setChildProcessModifier([] { ::raise(SIGSTOP); });
-    process->start(station.program(),
-                   QStringList{QStringLiteral("~zeigeform"), QStringLiteral("/quiet"),
-                               QStringLiteral("/log=\"") + station.logFile() + u'"'} +
-                       words);
+    const QStringList arguments =
+        QStringList{QStringLiteral("~zeigeform"), QStringLiteral("/quiet"),
+                    QStringLiteral("/log=\"") + station.logFile() + u'"'} +
+        words;
+    if (gate.isEmpty())
+        process->start(station.program(), arguments);
+    else
+        process->start(QStringLiteral("sh"),
+                       QStringList{QStringLiteral("-c"),
+                                   QStringLiteral("read -r line < \"$0\" && exec \"$@\""), gate,
+                                   station.program()} +
+                           arguments);
     return process;
 }
 
