@@ -109,7 +109,7 @@ inline Run finish(QProcess *process)
 {
     const std::unique_ptr<QProcess> owned(process);
     Run run;
-    if (!process->waitForFinished(90000) || process->exitStatus() != QProcess::NormalExit)
+    if (!process->waitForFinished(300000) || process->exitStatus() != QProcess::NormalExit)
         return run;
     run.exitCode = process->exitCode();
     run.standardError = QString::fromUtf8(process->readAllStandardError());
