@@ -72,6 +72,14 @@ bool isOldFormat(quint8 build)
     return build >= 100 && build <= 205;
 }
 
+QString describeBuild(quint8 build, const AdoError &readError)
+{
+    if (readError.number != 0)
+        return QStringLiteral("Format-Build nicht lesbar, gilt als 0: ") + describeError(readError);
+    return QStringLiteral("Format-Build ") + QString::number(build) +
+           (isOldFormat(build) ? QStringLiteral(" (älteres Format)") : QString());
+}
+
 void showOldFormatMessage(const QString &id, const QString &title)
 {
     const QString m = QString::number(KONTORA_MAJOR_VERSION);

@@ -3,6 +3,7 @@
 #include <QString>
 
 class AdoConnection;
+struct AdoError;
 
 // The format build of a product database: column Build of the first record of table Konfig,
 // kept as a whole number from 0 to 255. Builds 100 to 205 are old formats, which the product's
@@ -18,6 +19,9 @@ quint8 buildFromText(const QString &text);
 quint8 readFormatBuild(AdoConnection &connection);
 
 bool isOldFormat(quint8 build);
+
+// The build for the run's log, with readError, the error of the build's query, where it failed.
+QString describeBuild(quint8 build, const AdoError &readError);
 
 // The message that refuses an old format, under the caller's id and title.
 void showOldFormatMessage(const QString &id, const QString &title);

@@ -5,17 +5,46 @@
 
 namespace JetBuildCheck {
 
-quint8 readBuild(const Request &request)
+namespace {
+
+QString database(const Request &request)
+{
+    return request.dataDir + QStringLiteral("Daten\\Contact.fdb");
+}
+
+} // namespace
+
+Outcome readBuild(const Request &request)
 {
     AdoConnection connection({{}, request.driver});
     connection.setProvider(QStringLiteral("Microsoft.Jet.OLEDB.4.0"));
-    const QString database = request.dataDir + QStringLiteral("Daten\\Contact.fdb");
-    connection.setProperty(QStringLiteral("Data Source"), database);
+    connection.setProperty(QStringLiteral("Data Source"), database(request));
     connection.setProperty(QStringLiteral("Jet OLEDB:Database Password"), request.password);
-    connection.open();
-    const quint8 build = readFormatBuild(connection);
+    Outcome outcome;
+    outcome.opened = connection.open();
+    if (!outcome.opened) {
+        outcome.error = connection.error();
+        return outcome;
+    }
+    outcome.build = readFormatBuild(connection);
+    outcome.error = connection.error();
     connection.close();
-    return build;
+    return outcome;
+}
+
+QString describeAttempt(const Request &request)
+{
+    return QStringLiteral("Jet-Datenbank prüfen: '") + database(request) +
+           QStringLiteral("', ODBC-Treiber '") + request.driver + u'\'';
+}
+
+QString describeOutcome(const Outcome &outcome)
+{
+    if (!outcome.opened)
+        return QStringLiteral("Jet-Datenbank: nicht geöffnet, gilt als aktuell: ") +
+               describeError(outcome.error);
+    return QStringLiteral("Jet-Datenbank: geöffnet; ") +
+           describeBuild(outcome.build, outcome.error);
 }
 
 CheckResult finish(quint8 build)

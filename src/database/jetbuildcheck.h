@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/adoconnection.h"
 #include "database/checkresult.h"
 
 #include <QString>
@@ -20,7 +21,19 @@ struct Request
     QString password; // the database password of the shared Jet database
 };
 
-quint8 readBuild(const Request &request);
+struct Outcome
+{
+    bool opened = false;
+    quint8 build = 0;
+    AdoError error; // why the open or the build's query failed
+};
+
+Outcome readBuild(const Request &request);
+
+// Lines for the run's log: the database and driver tried (never the password), and what came of
+// it.
+QString describeAttempt(const Request &request);
+QString describeOutcome(const Outcome &outcome);
 
 // Passed or OldFormat.
 CheckResult finish(quint8 build);

@@ -53,10 +53,11 @@ void configure(AdoConnection &connection, const Request &request)
     }
 }
 
-Outcome open(const Request &request)
+Outcome open(const Request &request, QDeadlineTimer deadline)
 {
     AdoConnection connection({request.driver, {}});
     configure(connection, request);
+    connection.setDeadline(deadline);
     Outcome outcome;
     outcome.opened = connection.open();
     if (!outcome.opened) {
@@ -64,8 +65,38 @@ Outcome open(const Request &request)
         return outcome;
     }
     outcome.build = readFormatBuild(connection);
+    outcome.error = connection.error();
     connection.close();
     return outcome;
+}
+
+Outcome timedOut()
+{
+    Outcome outcome;
+    outcome.error = {AdoError::kFailed,
+                     QStringLiteral("Zeitüberschreitung: Die Verbindung kam nicht innerhalb von "
+                                    "%1 Sekunden zustande.")
+                         .arg(kTimeout.count()),
+                     {},
+                     0};
+    return outcome;
+}
+
+QString describeAttempt(const Request &request)
+{
+    const QString login = request.login.isEmpty() && request.password.isEmpty()
+                              ? QStringLiteral("Windows-Anmeldung")
+                              : QStringLiteral("Anmeldung '") + request.login + u'\'';
+    return QStringLiteral("SQL Server prüfen: Server '") + request.serverName +
+           QStringLiteral("', Datenbank 'Kontora', ") + login + QStringLiteral(", ODBC-Treiber '") +
+           request.driver + u'\'';
+}
+
+QString describeOutcome(const Outcome &outcome)
+{
+    if (!outcome.opened)
+        return QStringLiteral("SQL Server: keine Verbindung: ") + describeError(outcome.error);
+    return QStringLiteral("SQL Server: verbunden; ") + describeBuild(outcome.build, outcome.error);
 }
 
 CheckResult finish(const Outcome &outcome)

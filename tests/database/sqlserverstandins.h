@@ -31,7 +31,9 @@ private:
 };
 
 // Answers the pre-login of the TDS protocol without encryption and every login with SQL
-// Server's error 18456, "Login failed for user", and keeps what the last login asked for.
+// Server's error 18456, "Login failed for user", and keeps what the last login asked for. A
+// server that repeats the password it was given adds it to that message, as servers and their
+// drivers have done.
 // Serves from the event loop of its thread, so the connection that it refuses must be opened on
 // another one.
 class LoginRefusingServer : public QObject
@@ -44,7 +46,8 @@ public:
         QString database;
     };
 
-    LoginRefusingServer()
+    explicit LoginRefusingServer(bool repeatsPassword = false)
+        : m_repeatsPassword(repeatsPassword)
     {
         m_server.listen(QHostAddress::LocalHost);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
@@ -85,9 +88,12 @@ private:
         }
     }
 
-    static QByteArray loginRefusal()
+    QByteArray loginRefusal() const
     {
-        const QString message = QStringLiteral("Login failed for user 'sa'.");
+        QString message = QStringLiteral("Login failed for user 'sa'.");
+        if (m_repeatsPassword)
+            message += QStringLiteral(" Password '") + m_login.password +
+                       QStringLiteral("' not accepted (reason: the password does not match).");
         QByteArray error;
         char number[4];
         qToLittleEndian(qint32(18456), number);
@@ -148,6 +154,7 @@ private:
         }
     }
 
+    bool m_repeatsPassword = false;
     QTcpServer m_server;
     QHash<QTcpSocket *, QByteArray> m_pending;
     Login m_login;

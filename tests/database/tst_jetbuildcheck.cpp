@@ -49,7 +49,7 @@ private:
 quint8 readOnWorker(const QString &dataDir)
 {
     return runOffThread([&] {
-        return JetBuildCheck::readBuild({dataDir, u"MDBTools"_s, kPassword});
+        return JetBuildCheck::readBuild({dataDir, u"MDBTools"_s, kPassword}).build;
     });
 }
 
