@@ -67,6 +67,20 @@ quint8 readFormatBuild(AdoConnection &connection)
     return value ? buildFromText(value->toString()) : 0;
 }
 
+BuildReading openAndReadBuild(AdoConnection &connection)
+{
+    BuildReading reading;
+    reading.opened = connection.open();
+    if (!reading.opened) {
+        reading.error = connection.error();
+        return reading;
+    }
+    reading.build = readFormatBuild(connection);
+    reading.error = connection.error();
+    connection.close();
+    return reading;
+}
+
 bool isOldFormat(quint8 build)
 {
     return build >= 100 && build <= 205;

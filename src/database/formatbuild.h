@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "database/adoconnection.h"
 
-class AdoConnection;
-struct AdoError;
+#include <QString>
 
 // The format build of a product database: column Build of the first record of table Konfig,
 // kept as a whole number from 0 to 255. Builds 100 to 205 are old formats, which the product's
@@ -13,6 +12,17 @@ struct AdoError;
 // numeric part, blanks ignored; no digits give 0), rounded to the nearest whole number with
 // halves going to the even one. 0 when that lies outside 0 to 255.
 quint8 buildFromText(const QString &text);
+
+// What opening a product database and reading its build came to.
+struct BuildReading
+{
+    bool opened = false;
+    quint8 build = 0;
+    AdoError error; // why the open failed, or, when it opened, why the build could not be read
+};
+
+// Opens the connection as it is set up, reads the build and closes it again.
+BuildReading openAndReadBuild(AdoConnection &connection);
 
 // The build read over an open connection; a null gives 0, and so does every failure (no table,
 // no record, a closed connection).

@@ -20,16 +20,7 @@ Outcome readBuild(const Request &request)
     connection.setProvider(QStringLiteral("Microsoft.Jet.OLEDB.4.0"));
     connection.setProperty(QStringLiteral("Data Source"), database(request));
     connection.setProperty(QStringLiteral("Jet OLEDB:Database Password"), request.password);
-    Outcome outcome;
-    outcome.opened = connection.open();
-    if (!outcome.opened) {
-        outcome.error = connection.error();
-        return outcome;
-    }
-    outcome.build = readFormatBuild(connection);
-    outcome.error = connection.error();
-    connection.close();
-    return outcome;
+    return openAndReadBuild(connection);
 }
 
 QString describeAttempt(const Request &request)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "database/adoconnection.h"
 #include "database/checkresult.h"
+#include "database/formatbuild.h"
 
 #include <QString>
 
@@ -21,12 +21,7 @@ struct Request
     QString password; // the database password of the shared Jet database
 };
 
-struct Outcome
-{
-    bool opened = false;
-    quint8 build = 0;
-    AdoError error; // why the open or the build's query failed
-};
+using Outcome = BuildReading;
 
 Outcome readBuild(const Request &request);
 

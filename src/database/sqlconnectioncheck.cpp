@@ -58,16 +58,7 @@ Outcome open(const Request &request, QDeadlineTimer deadline)
     AdoConnection connection({request.driver, {}});
     configure(connection, request);
     connection.setDeadline(deadline);
-    Outcome outcome;
-    outcome.opened = connection.open();
-    if (!outcome.opened) {
-        outcome.error = connection.error();
-        return outcome;
-    }
-    outcome.build = readFormatBuild(connection);
-    outcome.error = connection.error();
-    connection.close();
-    return outcome;
+    return openAndReadBuild(connection);
 }
 
 Outcome timedOut()

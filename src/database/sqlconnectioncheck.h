@@ -2,6 +2,7 @@
 
 #include "database/adoconnection.h"
 #include "database/checkresult.h"
+#include "database/formatbuild.h"
 
 #include <QDeadlineTimer>
 #include <QString>
@@ -39,12 +40,7 @@ struct Request
     QString driver; // the ODBC driver of the SQL Server provider
 };
 
-struct Outcome
-{
-    bool opened = false;
-    quint8 build = 0;
-    AdoError error; // why the open failed, or, when it opened, why the build could not be read
-};
+using Outcome = BuildReading;
 
 // Nothing after a refusal: a server name of blanks only, or passwords that differ.
 std::optional<Request> validate(const QString &serverName, const QString &login,
