@@ -30,7 +30,7 @@ namespace SqlConnectionCheck {
 
 inline constexpr std::chrono::seconds kTimeout{5};
 // How long past the deadline a caller waits for a driver to say itself why it gave up.
-inline constexpr std::chrono::milliseconds kGrace{300};
+inline constexpr std::chrono::milliseconds kGrace{200};
 
 struct Request
 {

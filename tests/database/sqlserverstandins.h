@@ -4,8 +4,11 @@
 #include <QNetworkDatagram>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUdpSocket>
 #include <QtEndian>
+
+#include <chrono>
 
 // What the SQL Server side of the tests looks like to FreeTDS on loopback: a port nobody
 // listens on, a server that takes the connection and never answers, a server that refuses every
@@ -160,21 +163,25 @@ private:
     Login m_login;
 };
 
-// A SQL Server Browser on loopback that answers every request with answer, or stays silent
-// when answer is empty.
+// A SQL Server Browser on loopback that answers every request with answer, after delay, or
+// stays silent when answer is empty.
 class FakeSqlBrowser : public QObject
 {
 public:
-    explicit FakeSqlBrowser(const QByteArray &answer, quint16 port = 0)
+    explicit FakeSqlBrowser(const QByteArray &answer, quint16 port = 0,
+                            std::chrono::milliseconds delay = {})
         : m_answer(answer)
     {
         m_listening = m_socket.bind(QHostAddress::LocalHost, port);
-        connect(&m_socket, &QUdpSocket::readyRead, this, [this] {
+        connect(&m_socket, &QUdpSocket::readyRead, this, [this, delay] {
             while (m_socket.hasPendingDatagrams()) {
                 const QNetworkDatagram request = m_socket.receiveDatagram();
                 m_requests.append(request.data());
-                if (!m_answer.isEmpty())
-                    m_socket.writeDatagram(request.makeReply(m_answer));
+                if (m_answer.isEmpty())
+                    continue;
+                QTimer::singleShot(delay, this, [this, reply = request.makeReply(m_answer)] {
+                    m_socket.writeDatagram(reply);
+                });
             }
         });
     }

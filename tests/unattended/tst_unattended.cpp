@@ -684,48 +684,66 @@ void tst_Unattended::twoRunsOnOneDataDirectory()
 
 void tst_Unattended::boundedWaits_data()
 {
-    QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("outcome");
     // The name server does not answer; the look-up thread is left waiting, and the exit must
     // not wait for it.
     QTest::newRow("silent name server")
-        << QStringLiteral("sqlserver.kontora.test") << int(SqlServerRefused)
+        << QStringLiteral("name server") << int(SqlServerRefused)
         << QStringLiteral("SQL Server: keine Verbindung: Der Name des Rechners "
                           "'SQLSERVER.KONTORA.TEST' wurde nicht rechtzeitig aufgelöst");
     // The format query waits for the lock; it is cancelled at the timeout, and an unreadable
     // build counts as 0, which passes.
     QTest::newRow("locked Konfig table")
-        << TestPostgres::server() << int(Complete)
+        << QStringLiteral("lock") << int(Complete)
         << QStringLiteral("SQL Server: verbunden; Format-Build nicht lesbar, gilt als 0: ");
+    // The browser names the port just before the timeout, too late for a whole second of login
+    // at a server that never answers.
+    QTest::newRow("late browser answer") << QStringLiteral("browser") << int(SqlServerRefused)
+                                         << QStringLiteral("SQL Server: keine Verbindung: ");
 }
 
 // Every wait of the connection test lies within its 5 seconds, and the program ends right after.
 // Measured from the log's own times, taken by the program as it runs: from the line before the
 // test to the line after it, and from the last line to the end of the process as this test sees
-// it. A wait without bound would take 10 s and more (the resolver's retries, the lock's
-// holder); the margins allow for a loaded machine and the sanitizers' exit.
+// it. A wait without bound would take 6 s to minutes (the resolver's retries, the lock's
+// holder, a login second begun late); the margins allow for a loaded machine and the
+// sanitizers' exit.
 void tst_Unattended::boundedWaits()
 {
-    QFETCH(QString, server);
+    QFETCH(QString, kind);
     QFETCH(int, exitCode);
     QFETCH(QString, outcome);
     Launch launch;
     std::unique_ptr<SilentNameServer> nameServer;
     std::unique_ptr<TestPostgres::KonfigLock> lock;
+    SilentServer silentServer;
+    std::unique_ptr<FakeSqlBrowser> browser;
     QByteArray driver = "FreeTDS";
-    if (exitCode == SqlServerRefused) {
+    QString server;
+    if (kind == u"name server") {
         if (geteuid() != 0)
             QSKIP("needs root for a network namespace with a name server that never answers");
         nameServer = std::make_unique<SilentNameServer>();
         QVERIFY(nameServer->isReady());
         launch.wrapper = nameServer->wrapper();
-    } else {
+        server = QStringLiteral("sqlserver.kontora.test");
+    } else if (kind == u"lock") {
         if (!TestPostgres::available())
             QSKIP("needs the test command's PostgreSQL server");
         driver = TestPostgres::driver().toUtf8();
         lock = std::make_unique<TestPostgres::KonfigLock>();
         QTRY_VERIFY_WITH_TIMEOUT(TestPostgres::KonfigLock::held(), 30000);
+        server = TestPostgres::server();
+    } else {
+        browser = std::make_unique<FakeSqlBrowser>(
+            FakeSqlBrowser::answer(QStringLiteral("ServerName;SRV;InstanceName;KONTORA;tcp;") +
+                                   QString::number(silentServer.port()) + QStringLiteral(";;")),
+            quint16(1434), std::chrono::milliseconds(4700));
+        if (!browser->isListening())
+            QSKIP("The browser's UDP port 1434 is taken or needs more rights.");
+        server = QStringLiteral("127.0.0.1\\KONTORA");
     }
     Station station;
     station.settings("[Database]\nSqlServerDriver=" + driver + '\n');
@@ -738,6 +756,8 @@ void tst_Unattended::boundedWaits()
     lock.reset();
     QVERIFY2(run.exitCode == exitCode, qPrintable(run.standardError));
     verifyEnding(station, exitCode);
+    if (browser)
+        QCOMPARE(browser->requests().size(), 1);
     const QString log = readText(station.logFile());
     const QString tried = logLine(log, QStringLiteral("SQL Server prüfen: "));
     const QString ended = logLine(log, outcome);
