@@ -54,8 +54,12 @@ InstancePort lookUpInstancePort(const QStringList &addresses, const QString &ins
     QUdpSocket socket;
     if (deadline.hasExpired() || !socket.bind(QHostAddress::Any, 0))
         return found;
+    // Nothing to wait for when no request went out (no address, or none the socket can reach).
+    bool asked = false;
     for (const QString &address : addresses)
-        socket.writeDatagram(request(instance), QHostAddress(address), browserPort);
+        asked |= socket.writeDatagram(request(instance), QHostAddress(address), browserPort) > 0;
+    if (!asked)
+        return found;
     const int wait = deadline.isForever() ? -1 : int(deadline.remainingTime());
     if (!socket.waitForReadyRead(wait))
         return found;
