@@ -164,9 +164,8 @@ private:
     std::thread m_thread;
 };
 
-// The host part of a SQL Server name ("HOST", "HOST\INSTANCE", "HOST,PORT", "tcp:HOST"), and
-// the instance part; the host is empty where there is nothing to look up: the local server
-// ("(local)", "."), an address, or a protocol other than TCP.
+// The host part of a SQL Server name ("HOST", "HOST\INSTANCE", "HOST,PORT", "tcp:HOST") and
+// its instance part; no host for a protocol other than TCP ("np:", "lpc:").
 struct ServerName
 {
     QString host;
@@ -195,6 +194,8 @@ ServerName serverName(const QString &dataSource)
     return parts;
 }
 
+// Not for the local server ("(local)", "."), which the driver reaches without a name, nor for
+// an address.
 bool needsLookUp(const QString &host)
 {
     return !host.isEmpty() && host != u"." && host.compare(u"(local)", Qt::CaseInsensitive) != 0 &&
