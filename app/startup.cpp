@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/skin.h"
+#include "common/offthread.h"
 #include "platform/commandline.h"
 #include "platform/desktoppresenter.h"
 #include "platform/dialogfont.h"
@@ -14,11 +15,25 @@
 #include <QApplication>
 #include <QDir>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 QString programFolder()
 {
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+}
+
+// The program's end. A database check given up on may still wait in a driver; the exit must
+// neither wait for it nor tear down under it what it uses, so the process then ends at once.
+int leave(int code)
+{
+    if (workLeftBehind()) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }
 
 } // namespace
@@ -55,7 +70,7 @@ int Main(int argc, char **argv)
         // No window, so nothing that needs a display: a service account or a machine without a
         // desktop session runs it as well.
         QCoreApplication app(qtArgc, argv);
-        return runUnattended(quiet, commandLine, programFolder());
+        return leave(runUnattended(quiet, commandLine, programFolder()));
     }
     QApplication app(qtArgc, argv);
     auto presenter = std::make_unique<Platform::DesktopPresenter>();
@@ -66,5 +81,5 @@ int Main(int argc, char **argv)
     if (!form)
         return 1;
     desktop.setParentWindow(form);
-    return app.exec();
+    return leave(app.exec());
 }

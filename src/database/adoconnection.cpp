@@ -1,13 +1,15 @@
 #include "database/adoconnection.h"
 
+#include "database/drivermessage.h"
 #include "database/jetheader.h"
 #include "database/odbcdriver.h"
 #include "database/odbctext.h"
 #include "database/odbcvalue.h"
 #include "database/sqlbrowser.h"
 #include "platform/filesystem.h"
+#include "platform/hostlookup.h"
 
-#include <QDeadlineTimer>
+#include <QHostAddress>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -18,6 +20,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -52,27 +57,6 @@ const PropertyKeyword *keywordOf(Provider provider, const QString &property)
 }
 
 constexpr QStringView kTdsVersion = u"7.4";
-
-// text with every occurrence of secret that stands on its own (no letter or digit right before
-// or after it) masked: where a driver repeats a value it was given, as in 'host "x"', the
-// password never shows, while a short password does not mask letters inside words.
-QString withoutSecret(QString text, const QString &secret)
-{
-    if (secret.isEmpty())
-        return text;
-    const auto isWordCharacter = [&](qsizetype at) {
-        return at >= 0 && at < text.size() && text.at(at).isLetterOrNumber();
-    };
-    for (qsizetype at = text.indexOf(secret); at >= 0; at = text.indexOf(secret, at)) {
-        if (isWordCharacter(at - 1) || isWordCharacter(at + secret.size())) {
-            at += 1;
-            continue;
-        }
-        text.replace(at, secret.size(), QStringLiteral("****"));
-        at += 4;
-    }
-    return text;
-}
 
 // A handle of the driver manager, freed when it goes.
 struct HandleFree
@@ -143,12 +127,96 @@ private:
     bool m_connected = false;
 };
 
+// Cancels a statement from another thread when the deadline passes while it still runs, as ODBC
+// allows for a statement that executes synchronously; ends with the work it guards.
+class StatementWatch
+{
+public:
+    StatementWatch(SQLHSTMT statement, QDeadlineTimer deadline)
+    {
+        if (deadline.isForever())
+            return;
+        m_thread = std::thread([this, statement, deadline] {
+            std::unique_lock lock(m_mutex);
+            if (!m_ended.wait_for(lock, deadline.remainingTimeAsDuration(),
+                                  [this] { return m_done; }))
+                SQLCancel(statement);
+        });
+    }
+    ~StatementWatch()
+    {
+        if (!m_thread.joinable())
+            return;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_ended.notify_all();
+        m_thread.join();
+    }
+    StatementWatch(const StatementWatch &) = delete;
+    StatementWatch &operator=(const StatementWatch &) = delete;
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    bool m_done = false;
+    std::thread m_thread;
+};
+
+// The host part of a SQL Server name ("HOST", "HOST\INSTANCE", "HOST,PORT", "tcp:HOST") and
+// its instance part; no host for a protocol other than TCP ("np:", "lpc:").
+struct ServerName
+{
+    QString host;
+    QString instance;
+    bool hasPort = false;
+};
+
+ServerName serverName(const QString &dataSource)
+{
+    QString name = dataSource.trimmed();
+    if (name.startsWith(u"tcp:", Qt::CaseInsensitive))
+        name.remove(0, 4);
+    else if (name.contains(u':') && QHostAddress(name.section(u',', 0, 0)).isNull())
+        return {};
+    ServerName parts;
+    const qsizetype comma = name.indexOf(u',');
+    parts.hasPort = comma >= 0;
+    if (parts.hasPort)
+        name.truncate(comma);
+    const qsizetype backslash = name.indexOf(u'\\');
+    if (backslash >= 0) {
+        parts.instance = name.mid(backslash + 1);
+        name.truncate(backslash);
+    }
+    parts.host = name.trimmed();
+    return parts;
+}
+
+// Not for the local server ("(local)", "."), which the driver reaches without a name, nor for
+// an address.
+bool needsLookUp(const QString &host)
+{
+    return !host.isEmpty() && host != u"." && host.compare(u"(local)", Qt::CaseInsensitive) != 0 &&
+           QHostAddress(host).isNull();
+}
+
 } // namespace
+
+QString describeError(const AdoError &error)
+{
+    if (error.state.isEmpty())
+        return error.description;
+    return QStringLiteral("[SQLSTATE ") + error.state + QStringLiteral(", Code ") +
+           QString::number(error.native) + QStringLiteral("] ") + error.description;
+}
 
 struct AdoConnection::Private
 {
     Drivers drivers;
     int timeout = 15;
+    QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever);
     Provider provider = Provider::None;
     // Keyword and value, in the order first set.
     QList<std::pair<QString, QString>> attributes;
@@ -195,7 +263,7 @@ struct AdoConnection::Private
 
     bool fail(qint32 number, const QString &description)
     {
-        error = {number, description};
+        error = {number, description, {}, 0};
         return false;
     }
 
@@ -223,7 +291,10 @@ struct AdoConnection::Private
         if (diagnostic->state.startsWith(u"28") ||
             (provider == Provider::SqlServer && isSqlServerLoginRefusal(diagnostic->native)))
             number = AdoError::kAuthenticationFailed;
-        return fail(number, withoutSecret(diagnostic->text, attribute(u"PWD")));
+        fail(number, withoutPassword(diagnostic->text, attribute(u"PWD")));
+        error.state = diagnostic->state;
+        error.native = diagnostic->native;
+        return false;
     }
 
     // FreeTDS before 1.4 ends a value in braces at the first "};" and takes "}}" as it stands,
@@ -246,33 +317,50 @@ struct AdoConnection::Private
         return stored && !stored->isEmpty() && *stored != attribute(u"PWD");
     }
 
-    // The "Data Source" as the driver is to get it: for FreeTDS a named instance becomes
-    // "host,port" within the time left before the deadline. Nothing after a failure.
+    // The "Data Source" as the driver is to get it, after its host name was looked up within
+    // the deadline; for FreeTDS a named instance becomes "host,port". Nothing after a failure.
     std::optional<QString> server(QDeadlineTimer deadline)
     {
         const QString dataSource = attribute(u"SERVER");
-        const qsizetype backslash = dataSource.indexOf(u'\\');
-        if (provider != Provider::SqlServer || !OdbcDriver::isFreeTds(driver()) || backslash < 0)
+        if (provider != Provider::SqlServer)
             return dataSource;
-        const QString host = dataSource.left(backslash);
-        const QString instance = dataSource.mid(backslash + 1);
-        const InstancePort found = lookUpInstancePort(host, instance, deadline);
+        const ServerName name = serverName(dataSource);
+        QStringList addresses{name.host};
+        if (needsLookUp(name.host)) {
+            const Platform::HostAddresses found = Platform::lookUpHost(name.host, deadline);
+            switch (found.result) {
+            case Platform::HostAddresses::Result::Found:
+                addresses = found.addresses;
+                break;
+            case Platform::HostAddresses::Result::NotFound:
+                fail(AdoError::kFailed,
+                     QStringLiteral("Der Rechner '%1' wurde nicht gefunden.").arg(name.host));
+                return std::nullopt;
+            case Platform::HostAddresses::Result::NoAnswer:
+                fail(AdoError::kFailed, QStringLiteral("Der Name des Rechners '%1' wurde nicht "
+                                                       "rechtzeitig aufgelöst: Der Namensserver "
+                                                       "hat nicht geantwortet.")
+                                            .arg(name.host));
+                return std::nullopt;
+            }
+        }
+        if (!OdbcDriver::isFreeTds(driver()) || name.instance.isEmpty() || name.hasPort ||
+            name.host.isEmpty())
+            return dataSource;
+        const InstancePort found = lookUpInstancePort(addresses, name.instance, deadline);
         QString why;
         switch (found.result) {
         case InstancePort::Result::Found:
-            return host + u',' + QString::number(found.port);
-        case InstancePort::Result::HostNotFound:
-            why = QStringLiteral("Der Rechner '%1' wurde nicht gefunden.").arg(host);
-            break;
+            return name.host + u',' + QString::number(found.port);
         case InstancePort::Result::NoAnswer:
             why = QStringLiteral("Der SQL Server Browser auf '%1' hat nicht geantwortet; die "
                                  "Instanz '%2' ist nicht erreichbar.")
-                      .arg(host, instance);
+                      .arg(name.host, name.instance);
             break;
         case InstancePort::Result::NotServed:
             why = QStringLiteral("Der SQL Server Browser auf '%1' nennt keinen TCP-Port der "
                                  "Instanz '%2'.")
-                      .arg(host, instance);
+                      .arg(name.host, name.instance);
             break;
         }
         fail(AdoError::kFailed, why);
@@ -292,6 +380,11 @@ void AdoConnection::setConnectionTimeout(int seconds)
 {
     if (seconds >= 0)
         d->timeout = seconds;
+}
+
+void AdoConnection::setDeadline(QDeadlineTimer deadline)
+{
+    d->deadline = deadline;
 }
 
 bool AdoConnection::setProvider(const QString &provider)
@@ -354,13 +447,15 @@ bool AdoConnection::open()
         return d->fail(AdoError::kAuthenticationFailed,
                        QStringLiteral("Das Kennwort der Datenbank ist ungültig."));
 
-    const QDeadlineTimer deadline = d->timeout > 0
-                                        ? QDeadlineTimer(std::chrono::seconds(d->timeout))
-                                        : QDeadlineTimer(QDeadlineTimer::Forever);
+    const QDeadlineTimer deadline =
+        d->timeout > 0 ? std::min(d->deadline, QDeadlineTimer(std::chrono::seconds(d->timeout)))
+                       : d->deadline;
     const std::optional<QString> server = d->server(deadline);
     if (!server)
         return false;
-    // Whole seconds, at least one: 0 would mean no limit at all.
+    // Whole seconds, at least one: 0 would mean no limit at all. Drivers wait whole seconds
+    // only, so the last one may run past the deadline; callers that must end by then wait for
+    // the open only that long.
     const int loginTimeout =
         deadline.isForever() ? 0
                              : qMax(1, int(std::ceil(double(deadline.remainingTime()) / 1000.0)));
@@ -396,6 +491,8 @@ std::optional<QVariant> AdoConnection::execute(const QString &commandText)
         d->failFromDriver(form, OdbcText::HandleKind::Connection, d->link->dbc());
         return std::nullopt;
     }
+    // Executed, fetched and read before the deadline, or cancelled.
+    const StatementWatch watch(statement.get(), d->deadline);
     if (!OdbcText::execDirect(form, statement.get(), commandText)) {
         d->failFromDriver(form, OdbcText::HandleKind::Statement, statement.get());
         return std::nullopt;

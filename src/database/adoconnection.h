@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QString>
 #include <QVariant>
 
@@ -22,7 +23,14 @@ struct AdoError
 
     qint32 number = 0;
     QString description;
+    // The driver's own SQLSTATE and native error code; empty and 0 where the connection itself
+    // refused.
+    QString state;
+    qint32 native = 0;
 };
+
+// The error for a log line: SQLSTATE and native code where the driver gave them, and the text.
+QString describeError(const AdoError &error);
 
 // A database connection over ODBC with the few operations of an ADO connection that the
 // database checks use: an OLE DB provider with its dynamic properties, open, read one value,
@@ -53,6 +61,10 @@ public:
 
     // Seconds the open waits for the server; 0 waits as long as the driver does. Default 15.
     void setConnectionTimeout(int seconds);
+    // When open and execute must have ended, whatever the connection timeout: the open's name
+    // look-ups and login get what is left of it, and a command still running then is cancelled.
+    // None by default.
+    void setDeadline(QDeadlineTimer deadline);
     // "SQLOLEDB.1" or "Microsoft.Jet.OLEDB.4.0"; false for any other, or while open.
     bool setProvider(const QString &provider);
     // A dynamic property of the provider: "Data Source", "Initial Catalog", "User ID",
@@ -63,7 +75,9 @@ public:
 
     // Opens with the provider and properties set. On failure the connection stays closed and
     // error() has the driver's first error: its number tells an authentication failure from
-    // every other failure, its description is the driver's text without any password.
+    // every other failure, its description is the driver's text without any password. A SQL
+    // Server's host name is looked up first, within the deadline, so that a name server that
+    // does not answer is told apart from a server that does not.
     bool open();
     // 0 closed, 1 open.
     int state() const;

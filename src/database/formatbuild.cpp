@@ -67,9 +67,31 @@ quint8 readFormatBuild(AdoConnection &connection)
     return value ? buildFromText(value->toString()) : 0;
 }
 
+BuildReading openAndReadBuild(AdoConnection &connection)
+{
+    BuildReading reading;
+    reading.opened = connection.open();
+    if (!reading.opened) {
+        reading.error = connection.error();
+        return reading;
+    }
+    reading.build = readFormatBuild(connection);
+    reading.error = connection.error();
+    connection.close();
+    return reading;
+}
+
 bool isOldFormat(quint8 build)
 {
     return build >= 100 && build <= 205;
+}
+
+QString describeBuild(quint8 build, const AdoError &readError)
+{
+    if (readError.number != 0)
+        return QStringLiteral("Format-Build nicht lesbar, gilt als 0: ") + describeError(readError);
+    return QStringLiteral("Format-Build ") + QString::number(build) +
+           (isOldFormat(build) ? QStringLiteral(" (älteres Format)") : QString());
 }
 
 void showOldFormatMessage(const QString &id, const QString &title)

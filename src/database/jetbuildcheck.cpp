@@ -1,7 +1,6 @@
 #include "database/jetbuildcheck.h"
 
 #include "database/adoconnection.h"
-#include "database/formatbuild.h"
 #include "platform/dialoghandler.h"
 #include "platform/filesystem.h"
 
@@ -18,26 +17,42 @@ QString databasePath(const Request &request)
 
 } // namespace
 
-std::optional<quint8> readBuild(const Request &request)
+Outcome readBuild(const Request &request)
 {
     AdoConnection connection({{}, request.driver});
     connection.setProvider(QStringLiteral("Microsoft.Jet.OLEDB.4.0"));
     const QString database = databasePath(request);
     connection.setProperty(QStringLiteral("Data Source"), database);
     connection.setProperty(QStringLiteral("Jet OLEDB:Database Password"), request.password);
+    Outcome outcome{openAndReadBuild(connection)};
     // A database that is there but does not open (another password, damaged, locked, no rights)
     // must not pass as current: the workstation could not work with it.
-    if (!connection.open())
-        return QFileInfo::exists(Platform::systemPath(database)) ? std::nullopt
-                                                                 : std::optional<quint8>(0);
-    const quint8 build = readFormatBuild(connection);
-    connection.close();
-    return build;
+    if (!outcome.reading.opened)
+        outcome.databaseExists = QFileInfo::exists(Platform::systemPath(database));
+    return outcome;
 }
 
-CheckResult finish(const Request &request, std::optional<quint8> build)
+QString describeAttempt(const Request &request)
 {
-    if (!build) {
+    return QStringLiteral("Jet-Datenbank prüfen: '") + databasePath(request) +
+           QStringLiteral("', ODBC-Treiber '") + request.driver + u'\'';
+}
+
+QString describeOutcome(const Outcome &outcome)
+{
+    const BuildReading &reading = outcome.reading;
+    if (!reading.opened)
+        return (outcome.databaseExists
+                    ? QStringLiteral("Jet-Datenbank: vorhanden, aber nicht geöffnet: ")
+                    : QStringLiteral("Jet-Datenbank: nicht vorhanden, gilt als aktuell: ")) +
+               describeError(reading.error);
+    return QStringLiteral("Jet-Datenbank: geöffnet; ") +
+           describeBuild(reading.build, reading.error);
+}
+
+CheckResult finish(const Request &request, const Outcome &outcome)
+{
+    if (!outcome.reading.opened && outcome.databaseExists) {
         Platform::DialogHandler::instance().messageBox(
             QStringLiteral("jet.nichtgeoeffnet"),
             QStringLiteral("Die Kontora-Datenbank im gemeinsamen Datenverzeichnis kann nicht "
@@ -48,7 +63,7 @@ CheckResult finish(const Request &request, std::optional<quint8> build)
             QStringLiteral("Fehler beim Öffnen der Datenbank!"), Platform::MsgStyle::Exclamation);
         return CheckResult::Failed;
     }
-    if (!isOldFormat(*build))
+    if (!isOldFormat(outcome.reading.build))
         return CheckResult::Passed;
     showOldFormatMessage(QStringLiteral("jet.altesformat"),
                          QStringLiteral("Eine Vorgängerversion wurde gefunden!"));

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "database/checkresult.h"
+#include "database/formatbuild.h"
 
 #include <QString>
-
-#include <optional>
 
 // The format-build check of a shared data directory's Jet database "Daten\Contact.fdb"
 // (PruefeDatenbankBuild). A missing database, and one that opens but whose build cannot be read,
@@ -23,11 +22,21 @@ struct Request
     QString password; // the database password of the shared Jet database
 };
 
-// The build, 0 when it cannot be read or there is no database; empty when the database is there
-// but cannot be opened.
-std::optional<quint8> readBuild(const Request &request);
+struct Outcome
+{
+    BuildReading reading;
+    bool databaseExists = false; // known only when it did not open
+};
 
-// Passed, OldFormat, or Failed for a database that cannot be opened; each refusal with its message.
-CheckResult finish(const Request &request, std::optional<quint8> build);
+Outcome readBuild(const Request &request);
+
+// Lines for the run's log: the database and driver tried (never the password), and what came of
+// it.
+QString describeAttempt(const Request &request);
+QString describeOutcome(const Outcome &outcome);
+
+// Passed, OldFormat, or Failed for a database that is there but cannot be opened; each refusal
+// with its message.
+CheckResult finish(const Request &request, const Outcome &outcome);
 
 } // namespace JetBuildCheck

@@ -1,9 +1,6 @@
 #include "database/sqlbrowser.h"
 
-#include <QEventLoop>
-#include <QHostInfo>
 #include <QNetworkDatagram>
-#include <QTimer>
 #include <QUdpSocket>
 
 namespace {
@@ -50,48 +47,23 @@ InstancePort portFromAnswer(const QByteArray &answer, const QString &instance)
 
 } // namespace
 
-InstancePort lookUpInstancePort(const QString &host, const QString &instance,
+InstancePort lookUpInstancePort(const QStringList &addresses, const QString &instance,
                                 QDeadlineTimer deadline, quint16 browserPort)
 {
     InstancePort found;
     QUdpSocket socket;
-    const auto ask = [&](const QList<QHostAddress> &addresses) {
-        for (const QHostAddress &address : addresses)
-            socket.writeDatagram(request(instance), address, browserPort);
-    };
-
-    // Everything below waits in this loop, which the deadline ends.
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(&socket, &QUdpSocket::readyRead, &loop, [&] {
-        while (socket.hasPendingDatagrams() && found.result != InstancePort::Result::Found)
-            found = portFromAnswer(socket.receiveDatagram().data(), instance);
-        loop.quit();
-    });
     if (deadline.hasExpired() || !socket.bind(QHostAddress::Any, 0))
         return found;
-
-    int lookupId = -1;
-    if (const QHostAddress literal(host); !literal.isNull()) {
-        ask({literal});
-    } else {
-        lookupId = QHostInfo::lookupHost(host, &loop, [&](const QHostInfo &info) {
-            lookupId = -1;
-            if (info.error() != QHostInfo::NoError || info.addresses().isEmpty()) {
-                found.result = InstancePort::Result::HostNotFound;
-                loop.quit();
-                return;
-            }
-            ask(info.addresses());
-        });
-    }
-    if (!deadline.isForever())
-        timer.start(std::chrono::milliseconds(deadline.remainingTime()));
-    loop.exec();
-    if (lookupId != -1)
-        QHostInfo::abortHostLookup(lookupId);
+    // Nothing to wait for when no request went out (no address, or none the socket can reach).
+    bool asked = false;
+    for (const QString &address : addresses)
+        asked |= socket.writeDatagram(request(instance), QHostAddress(address), browserPort) > 0;
+    if (!asked)
+        return found;
+    const int wait = deadline.isForever() ? -1 : int(deadline.remainingTime());
+    if (!socket.waitForReadyRead(wait))
+        return found;
+    while (socket.hasPendingDatagrams() && found.result != InstancePort::Result::Found)
+        found = portFromAnswer(socket.receiveDatagram().data(), instance);
     return found;
 }

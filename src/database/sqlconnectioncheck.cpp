@@ -53,19 +53,41 @@ void configure(AdoConnection &connection, const Request &request)
     }
 }
 
-Outcome open(const Request &request)
+Outcome open(const Request &request, QDeadlineTimer deadline)
 {
     AdoConnection connection({request.driver, {}});
     configure(connection, request);
+    connection.setDeadline(deadline);
+    return openAndReadBuild(connection);
+}
+
+Outcome timedOut()
+{
     Outcome outcome;
-    outcome.opened = connection.open();
-    if (!outcome.opened) {
-        outcome.error = connection.error();
-        return outcome;
-    }
-    outcome.build = readFormatBuild(connection);
-    connection.close();
+    outcome.error = {AdoError::kFailed,
+                     QStringLiteral("Zeitüberschreitung: Die Verbindung kam nicht innerhalb von "
+                                    "%1 Sekunden zustande.")
+                         .arg(kTimeout.count()),
+                     {},
+                     0};
     return outcome;
+}
+
+QString describeAttempt(const Request &request)
+{
+    const QString login = request.login.isEmpty() && request.password.isEmpty()
+                              ? QStringLiteral("Windows-Anmeldung")
+                              : QStringLiteral("Anmeldung '") + request.login + u'\'';
+    return QStringLiteral("SQL Server prüfen: Server '") + request.serverName +
+           QStringLiteral("', Datenbank 'Kontora', ") + login + QStringLiteral(", ODBC-Treiber '") +
+           request.driver + u'\'';
+}
+
+QString describeOutcome(const Outcome &outcome)
+{
+    if (!outcome.opened)
+        return QStringLiteral("SQL Server: keine Verbindung: ") + describeError(outcome.error);
+    return QStringLiteral("SQL Server: verbunden; ") + describeBuild(outcome.build, outcome.error);
 }
 
 CheckResult finish(const Outcome &outcome)

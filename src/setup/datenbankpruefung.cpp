@@ -26,10 +26,16 @@ bool PruefeSQLVerbindung(SetupView &view, Global &state, QString &serverName, co
         return false;
     serverName = request->serverName;
 
+    view.log(SqlConnectionCheck::describeAttempt(*request));
     view.databaseCheckStarted(true);
+    // Whatever a driver does, the test ends with its timeout.
+    const QDeadlineTimer deadline(SqlConnectionCheck::kTimeout);
     const SqlConnectionCheck::Outcome outcome =
-        runOffThread([r = *request] { return SqlConnectionCheck::open(r); });
+        runOffThreadUntil(deadline + SqlConnectionCheck::kGrace.count(), [r = *request, deadline] {
+            return SqlConnectionCheck::open(r, deadline);
+        }).value_or(SqlConnectionCheck::timedOut());
     view.databaseCheckFinished(true);
+    view.log(SqlConnectionCheck::describeOutcome(outcome));
 
     if (outcome.opened) {
         state.SQLServerName = request->serverName;
@@ -43,9 +49,11 @@ bool PruefeDatenbankBuild(SetupView &view, const Global &state, const QString &d
 {
     const JetBuildCheck::Request request{dataDir, state.settings.jetDriver,
                                          state.settings.jetPassword};
+    view.log(JetBuildCheck::describeAttempt(request));
     view.databaseCheckStarted(false);
-    const std::optional<quint8> build =
+    const JetBuildCheck::Outcome outcome =
         runOffThread([request] { return JetBuildCheck::readBuild(request); });
     view.databaseCheckFinished(false);
-    return concluded(view, JetBuildCheck::finish(request, build)) == CheckResult::Passed;
+    view.log(JetBuildCheck::describeOutcome(outcome));
+    return concluded(view, JetBuildCheck::finish(request, outcome)) == CheckResult::Passed;
 }

@@ -44,6 +44,10 @@ public:
     virtual void databaseCheckStarted(bool testLinks) = 0;
     virtual void databaseCheckFinished(bool testLinks) = 0;
 
+    // A line for the run's log: what a step tried and what came of it, for an administrator.
+    // Nothing of it is shown in the window.
+    virtual void log(const QString &text) = 0;
+
     // A database of an older format was found: the multi-user set-up is closed for this run,
     // and the wizard goes back to its first page.
     virtual void refuseOldFormat() = 0;

@@ -2,28 +2,26 @@
 
 #include <QFile>
 #include <QString>
-#include <QStringList>
-
-#include <functional>
 
 // The log of a run without a window: each line goes, with the time, to the log file (appended,
 // UTF-8, written through at once so that a run that is killed leaves what it did) and to
-// standard error. Line breaks within a text become " | ", so that one entry is one line.
+// standard error. Line breaks within a text become " | ", so that one entry is one line. The
+// texts come without passwords: the log masks nothing itself (see withoutPassword).
 class QuietLog
 {
 public:
-    // Opens the file for appending; false when it cannot be written. Until then, and after a
+    // Opens the file for appending; false when it cannot be written or is no regular file (a
+    // FIFO, a device, a directory), which is refused without waiting. Until then, and after a
     // failure, lines go to standard error only.
     bool open(const QString &path);
 
-    // Texts that must never appear in the log, such as the SQL password of the configuration
-    // file: asked anew for each line, since a road takes them over as it runs. Each non-empty
-    // one is replaced by "***".
-    void setSecrets(std::function<QStringList()> secrets) { m_secrets = std::move(secrets); }
-
     void write(const QString &text);
+
+    // Whether a line could not be written to the file after it was opened; standard error got
+    // it, and what the system said.
+    bool failed() const { return m_failed; }
 
 private:
     QFile m_file;
-    std::function<QStringList()> m_secrets;
+    bool m_failed = false;
 };

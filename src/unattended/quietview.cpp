@@ -63,6 +63,11 @@ void QuietView::databaseCheckStarted(bool) {}
 
 void QuietView::databaseCheckFinished(bool) {}
 
+void QuietView::log(const QString &text)
+{
+    m_log.write(text);
+}
+
 void QuietView::refuseOldFormat()
 {
     m_oldFormat = true;

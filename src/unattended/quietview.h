@@ -30,6 +30,7 @@ public:
     KonfigDaten configPageInput() override;
     void databaseCheckStarted(bool testLinks) override;
     void databaseCheckFinished(bool testLinks) override;
+    void log(const QString &text) override;
     void refuseOldFormat() override;
     void showCompletion() override;
     void showCloseInsteadOfStart() override;

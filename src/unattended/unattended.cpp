@@ -117,14 +117,10 @@ int runUnattended(const QuietCommand &command, const QString &commandLine,
     const QString logPath = command.logPath.isEmpty() ? defaultLogPath() : command.logPath;
     if (!log.open(logPath)) {
         log.write(QStringLiteral("Die Protokolldatei '") + logPath +
-                  QStringLiteral("' kann nicht geschrieben werden. Es wurde nichts geändert."));
+                  QStringLiteral("' kann nicht geschrieben werden (oder ist keine gewöhnliche "
+                                 "Datei). Es wurde nichts geändert."));
         return int(ExitCode::LogNotWritable);
     }
-    // The passwords of the settings and of the configuration file stay out of the log.
-    log.setSecrets([] {
-        const Global &state = global();
-        return QStringList{state.settings.jetPassword, state.SQLKennwort};
-    });
     const AutomaticAnswers answers(log, command);
     log.write(QStringLiteral("InstAssist ") + commandLine);
 
@@ -139,6 +135,12 @@ int runUnattended(const QuietCommand &command, const QString &commandLine,
         DialogHandler::instance().messageBox(
             QStringLiteral("befehlszeile.hilfe"), quietUsage(command.badWord),
             QStringLiteral("Einrichtungsassistent ohne Fenster"), Platform::MsgStyle::Information);
+    }
+    // A log with gaps is a failure of its own: the run's outcome stays on standard error.
+    if (log.failed()) {
+        log.write(QStringLiteral("Ergebnis der Einrichtung: ") + QString::number(int(code)) +
+                  QStringLiteral(": ") + exitCodeText(code));
+        code = ExitCode::LogNotWritable;
     }
     log.write(QStringLiteral("Ende mit Rückgabewert ") + QString::number(int(code)) +
               QStringLiteral(": ") + exitCodeText(code));

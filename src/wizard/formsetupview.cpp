@@ -127,6 +127,9 @@ void frmMDI::databaseCheckFinished(bool testLinks)
     SetzeWartecursor(false);
 }
 
+// The window keeps no log.
+void frmMDI::log(const QString &) {}
+
 void frmMDI::refuseOldFormat()
 {
     lnkEdition(1)->setEnabled(false);

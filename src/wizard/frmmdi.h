@@ -61,6 +61,7 @@ public:
     void showConfigFilePage() override;
     void databaseCheckStarted(bool testLinks) override;
     void databaseCheckFinished(bool testLinks) override;
+    void log(const QString &text) override;
     void refuseOldFormat() override;
     KonfigDaten configPageInput() override;
     void copyStarted(const SharedProgress &progress) override;

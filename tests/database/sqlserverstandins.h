@@ -4,8 +4,11 @@
 #include <QNetworkDatagram>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUdpSocket>
 #include <QtEndian>
+
+#include <chrono>
 
 // What the SQL Server side of the tests looks like to FreeTDS on loopback: a port nobody
 // listens on, a server that takes the connection and never answers, a server that refuses every
@@ -31,7 +34,9 @@ private:
 };
 
 // Answers the pre-login of the TDS protocol without encryption and every login with SQL
-// Server's error 18456, "Login failed for user", and keeps what the last login asked for.
+// Server's error 18456, "Login failed for user", and keeps what the last login asked for. A
+// server that repeats the password it was given adds it to that message, as servers and their
+// drivers have done.
 // Serves from the event loop of its thread, so the connection that it refuses must be opened on
 // another one.
 class LoginRefusingServer : public QObject
@@ -44,7 +49,8 @@ public:
         QString database;
     };
 
-    LoginRefusingServer()
+    explicit LoginRefusingServer(bool repeatsPassword = false)
+        : m_repeatsPassword(repeatsPassword)
     {
         m_server.listen(QHostAddress::LocalHost);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
@@ -85,9 +91,12 @@ private:
         }
     }
 
-    static QByteArray loginRefusal()
+    QByteArray loginRefusal() const
     {
-        const QString message = QStringLiteral("Login failed for user 'sa'.");
+        QString message = QStringLiteral("Login failed for user 'sa'.");
+        if (m_repeatsPassword)
+            message += QStringLiteral(" Password '") + m_login.password +
+                       QStringLiteral("' not accepted (reason: the password does not match).");
         QByteArray error;
         char number[4];
         qToLittleEndian(qint32(18456), number);
@@ -148,26 +157,31 @@ private:
         }
     }
 
+    bool m_repeatsPassword = false;
     QTcpServer m_server;
     QHash<QTcpSocket *, QByteArray> m_pending;
     Login m_login;
 };
 
-// A SQL Server Browser on loopback that answers every request with answer, or stays silent
-// when answer is empty.
+// A SQL Server Browser on loopback that answers every request with answer, after delay, or
+// stays silent when answer is empty.
 class FakeSqlBrowser : public QObject
 {
 public:
-    explicit FakeSqlBrowser(const QByteArray &answer, quint16 port = 0)
+    explicit FakeSqlBrowser(const QByteArray &answer, quint16 port = 0,
+                            std::chrono::milliseconds delay = {})
         : m_answer(answer)
     {
         m_listening = m_socket.bind(QHostAddress::LocalHost, port);
-        connect(&m_socket, &QUdpSocket::readyRead, this, [this] {
+        connect(&m_socket, &QUdpSocket::readyRead, this, [this, delay] {
             while (m_socket.hasPendingDatagrams()) {
                 const QNetworkDatagram request = m_socket.receiveDatagram();
                 m_requests.append(request.data());
-                if (!m_answer.isEmpty())
-                    m_socket.writeDatagram(request.makeReply(m_answer));
+                if (m_answer.isEmpty())
+                    continue;
+                QTimer::singleShot(delay, this, [this, reply = request.makeReply(m_answer)] {
+                    m_socket.writeDatagram(reply);
+                });
             }
         });
     }

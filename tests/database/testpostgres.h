@@ -48,18 +48,28 @@ inline void pointAt(const QString &port)
     qputenv("PGPORT", port.toLatin1());
 }
 
-// Runs sql as the server's administrator in database; true when every statement succeeded.
-inline bool run(const QString &sql, const QString &database = QStringLiteral("Kontora"))
+// Starts running sql as the server's administrator in database, in a session of its own that
+// pg_stat_activity names application.
+inline void start(QProcess &psql, const QString &sql,
+                  const QString &database = QStringLiteral("Kontora"),
+                  const QString &application = QStringLiteral("psql"))
 {
-    QProcess psql;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("PGPASSWORD"), setting("KONTORA_TEST_PG_ADMIN_PASSWORD"));
+    environment.insert(QStringLiteral("PGAPPNAME"), application);
     psql.setProcessEnvironment(environment);
     psql.start(setting("KONTORA_TEST_PG_PSQL"),
                {QStringLiteral("-h"), server(), QStringLiteral("-p"), port(), QStringLiteral("-U"),
                 setting("KONTORA_TEST_PG_ADMIN"), QStringLiteral("-d"), database,
                 QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-q"),
                 QStringLiteral("-c"), sql});
+}
+
+// Runs sql as the server's administrator in database; true when every statement succeeded.
+inline bool run(const QString &sql, const QString &database = QStringLiteral("Kontora"))
+{
+    QProcess psql;
+    start(psql, sql, database);
     return psql.waitForFinished(60000) && psql.exitStatus() == QProcess::NormalExit &&
            psql.exitCode() == 0;
 }
@@ -73,5 +83,42 @@ inline bool setKonfig(const QString &type, const QStringList &rows)
         sql += QStringLiteral("INSERT INTO konfig VALUES (") + row + QStringLiteral(");");
     return run(sql);
 }
+
+// Another session that holds the table konfig locked against every access, in an open
+// transaction, while it lives.
+class KonfigLock
+{
+public:
+    KonfigLock()
+    {
+        start(m_psql,
+              QStringLiteral("BEGIN; LOCK TABLE konfig IN ACCESS EXCLUSIVE MODE; "
+                             "SELECT pg_sleep(300);"),
+              QStringLiteral("Kontora"), QString(kApplication));
+    }
+    ~KonfigLock()
+    {
+        run(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE "
+                           "application_name = '") +
+                kApplication + u'\'',
+            QStringLiteral("postgres"));
+        m_psql.waitForFinished(30000);
+    }
+    KonfigLock(const KonfigLock &) = delete;
+    KonfigLock &operator=(const KonfigLock &) = delete;
+
+    // Whether the lock is granted by now.
+    static bool held()
+    {
+        return run(QStringLiteral(
+            "DO $$BEGIN IF NOT EXISTS (SELECT 1 FROM pg_locks l JOIN pg_class c ON c.oid = "
+            "l.relation WHERE c.relname = 'konfig' AND l.mode = 'AccessExclusiveLock' AND "
+            "l.granted) THEN RAISE EXCEPTION 'not locked'; END IF; END$$;"));
+    }
+
+private:
+    static constexpr QLatin1StringView kApplication{"kontora-sperre"};
+    QProcess m_psql;
+};
 
 } // namespace TestPostgres

@@ -241,7 +241,7 @@ void tst_AdoConnection::freeTdsValueEndingEarly()
 void tst_AdoConnection::instanceLookUp_data()
 {
     using Result = InstancePort::Result;
-    QTest::addColumn<QString>("host");
+    QTest::addColumn<QStringList>("addresses");
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<Result>("result");
     QTest::addColumn<int>("port");
@@ -249,39 +249,40 @@ void tst_AdoConnection::instanceLookUp_data()
         u"ServerName;SRV;InstanceName;OTHER;IsClustered;No;Version;16.0.1000.6;"
         "tcp;1433;;ServerName;SRV;InstanceName;SQLExpress;IsClustered;No;"
         "Version;16.0.1000.6;tcp;49172;np;\\\\SRV\\pipe\\MSSQL$SQLEXPRESS\\sql\\query;;"_s;
+    const QStringList loopback{u"127.0.0.1"_s};
     QTest::newRow("found among two")
-        << u"127.0.0.1"_s << FakeSqlBrowser::answer(two) << Result::Found << 49172;
-    QTest::newRow("host by name") << u"localhost"_s << FakeSqlBrowser::answer(two) << Result::Found
-                                  << 49172;
+        << loopback << FakeSqlBrowser::answer(two) << Result::Found << 49172;
+    QTest::newRow("one of two addresses answers")
+        << QStringList{u"127.0.0.2"_s, u"127.0.0.1"_s} << FakeSqlBrowser::answer(two)
+        << Result::Found << 49172;
     QTest::newRow("named pipes only")
-        << u"127.0.0.1"_s
+        << loopback
         << FakeSqlBrowser::answer(u"ServerName;SRV;InstanceName;SQLEXPRESS;np;\\\\SRV\\pipe;;"_s)
         << Result::NotServed << 0;
     QTest::newRow("other instance")
-        << u"127.0.0.1"_s
-        << FakeSqlBrowser::answer(u"ServerName;SRV;InstanceName;OTHER;tcp;1433;;"_s)
+        << loopback << FakeSqlBrowser::answer(u"ServerName;SRV;InstanceName;OTHER;tcp;1433;;"_s)
         << Result::NotServed << 0;
-    QTest::newRow("garbage") << u"127.0.0.1"_s << QByteArray("\x05\xff\xff;tcp;", 8)
-                             << Result::NotServed << 0;
-    QTest::newRow("silent") << u"127.0.0.1"_s << QByteArray() << Result::NoAnswer << 0;
-    QTest::newRow("unknown host") << u"kontora-no-such-host.invalid"_s << QByteArray()
-                                  << Result::HostNotFound << 0;
+    QTest::newRow("garbage") << loopback << QByteArray("\x05\xff\xff;tcp;", 8) << Result::NotServed
+                             << 0;
+    QTest::newRow("silent") << loopback << QByteArray() << Result::NoAnswer << 0;
 }
 
 void tst_AdoConnection::instanceLookUp()
 {
-    QFETCH(QString, host);
+    QFETCH(QStringList, addresses);
     QFETCH(QByteArray, answer);
     QFETCH(InstancePort::Result, result);
     QFETCH(int, port);
     FakeSqlBrowser browser(answer);
     QVERIFY(browser.isListening());
-    const InstancePort found =
-        lookUpInstancePort(host, u"SQLEXPRESS"_s, QDeadlineTimer(1500ms), browser.port());
+    // The look-up blocks its thread; the browser answers from this one.
+    const InstancePort found = runOffThread([&] {
+        return lookUpInstancePort(addresses, u"SQLEXPRESS"_s, QDeadlineTimer(1500ms),
+                                  browser.port());
+    });
     QCOMPARE(found.result, result);
     QCOMPARE(int(found.port), port);
-    if (result != InstancePort::Result::HostNotFound)
-        QCOMPARE(browser.requests().value(0), QByteArray("\x04SQLEXPRESS\0", 12));
+    QCOMPARE(browser.requests().value(0), QByteArray("\x04SQLEXPRESS\0", 12));
 }
 
 void tst_AdoConnection::instanceWithoutAnswer()
@@ -305,7 +306,8 @@ void tst_AdoConnection::instancePortHandedToFreeTds()
                            kSqlBrowserPort);
     if (!browser.isListening())
         QSKIP("The browser's UDP port 1434 is taken or needs more rights.");
-    const Attempt attempt = attemptOpen(kFreeTds, u"127.0.0.1\\kontora"_s, u"sa"_s, u"x"_s);
+    const Attempt attempt = runOffThread(
+        [&] { return attemptOpen(kFreeTds, u"127.0.0.1\\kontora"_s, u"sa"_s, u"x"_s); });
     QVERIFY(!attempt.opened);
     QCOMPARE(browser.requests().size(), 1);
     // FreeTDS itself refused the closed port it was given.
@@ -402,15 +404,18 @@ void tst_AdoConnection::valuesCannotAddAttributes()
 
 void tst_AdoConnection::descriptionWithoutPassword()
 {
-    // psqlODBC repeats a host name it cannot resolve; a password that is also the host name
-    // must not reach the description.
+    // The server repeats the login it refuses; a password that is also the login must not
+    // reach the description, which keeps the driver's SQLSTATE and code.
     if (!TestPostgres::available())
         QSKIP("No PostgreSQL server; tools/run-tests.sh starts one.");
-    const QString secret = u"kontora-secret-host"_s;
-    const Attempt attempt = attemptOpen(TestPostgres::driver(), secret, u"x"_s, secret);
+    const QString secret = u"kontora-geheim"_s;
+    const Attempt attempt =
+        attemptOpen(TestPostgres::driver(), TestPostgres::server(), secret, secret);
     QVERIFY(!attempt.opened);
-    QVERIFY2(attempt.error.description.contains(u"****"_s), qPrintable(attempt.error.description));
+    QVERIFY2(attempt.error.description.contains(u"\"***\""_s),
+             qPrintable(attempt.error.description));
     QVERIFY(!attempt.error.description.contains(secret));
+    QCOMPARE(attempt.error.state.size(), 5);
 }
 
 QTEST_GUILESS_MAIN(tst_AdoConnection)

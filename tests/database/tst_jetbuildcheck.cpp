@@ -51,19 +51,15 @@ JetBuildCheck::Request request(const QString &dataDir)
     return {dataDir, u"MDBTools"_s, kPassword};
 }
 
-// The build, -1 when the database does not open.
-int readOnWorker(const QString &dataDir)
+JetBuildCheck::Outcome readOnWorker(const QString &dataDir)
 {
-    const std::optional<quint8> build =
-        runOffThread([&] { return JetBuildCheck::readBuild(request(dataDir)); });
-    return build ? int(*build) : -1;
+    return runOffThread([&] { return JetBuildCheck::readBuild(request(dataDir)); });
 }
 
-// The check's end for what readOnWorker read.
-CheckResult finish(const QString &dataDir, int build)
+// The build read, -1 when the database is there but does not open.
+int buildOf(const JetBuildCheck::Outcome &outcome)
 {
-    return JetBuildCheck::finish(request(dataDir),
-                                 build < 0 ? std::nullopt : std::optional<quint8>(quint8(build)));
+    return !outcome.reading.opened && outcome.databaseExists ? -1 : int(outcome.reading.build);
 }
 
 // The one message of a refusal: its id, title and style, and never the password.
@@ -123,8 +119,9 @@ void tst_JetBuildCheck::builds()
     DataDirectory directory;
     QVERIFY(directory.write(content));
     ScriptedDialogs dialogs;
-    QCOMPARE(readOnWorker(directory.path()), build);
-    QCOMPARE(finish(directory.path(), build), result);
+    const JetBuildCheck::Outcome outcome = readOnWorker(directory.path());
+    QCOMPARE(buildOf(outcome), build);
+    QCOMPARE(JetBuildCheck::finish(request(directory.path()), outcome), result);
     if (result == CheckResult::OldFormat)
         verifyMessage(dialogs, u"jet.altesformat"_s, u"Eine Vorgängerversion wurde gefunden!"_s);
     else if (result == CheckResult::Failed)
@@ -138,7 +135,7 @@ void tst_JetBuildCheck::pathNamingADataSource()
     // MDBTools takes the first "DSN" anywhere in the connection string for a data source name.
     DataDirectory directory(u"DSN Kontora"_s);
     QVERIFY(directory.write({{100}, true, kPassword}));
-    QCOMPARE(readOnWorker(directory.path()), 100);
+    QCOMPARE(buildOf(readOnWorker(directory.path())), 100);
 }
 
 void tst_JetBuildCheck::unreadableDatabases_data()
@@ -181,9 +178,10 @@ void tst_JetBuildCheck::unreadableDatabases()
             QSKIP("Cannot take away the rights that pass over permission bits.");
     }
     ScriptedDialogs dialogs;
-    const int build = readOnWorker(dataDir);
-    QCOMPARE(build, opens ? 0 : -1);
-    QCOMPARE(finish(dataDir, build), opens ? CheckResult::Passed : CheckResult::Failed);
+    const JetBuildCheck::Outcome outcome = readOnWorker(dataDir);
+    QCOMPARE(buildOf(outcome), opens ? 0 : -1);
+    QCOMPARE(JetBuildCheck::finish(request(dataDir), outcome),
+             opens ? CheckResult::Passed : CheckResult::Failed);
     if (opens)
         QVERIFY(dialogs.requests().isEmpty());
     else

@@ -250,7 +250,7 @@ void tst_Rollout::tenWorkstationsAtOnce()
     Reaper reaper;
     std::vector<QProcess *> processes;
     for (int i = 0; i < rollout.size(); ++i) {
-        processes.push_back(startQuiet(rollout.station(i), {}, gate));
+        processes.push_back(startQuiet(rollout.station(i), {}, {.gate = gate}));
         reaper.add(processes.back());
     }
     for (QProcess *process : processes)

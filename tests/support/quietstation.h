@@ -9,9 +9,14 @@
 #include "readfile.h"
 #include "testpostgres.h"
 
+#include <QDateTime>
+#include <QEventLoop>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <unistd.h>
 
@@ -66,13 +71,24 @@ struct Run
 {
     int exitCode = -1;
     QString standardError;
+    QDateTime endedAt;
 };
 
-// Starts the program with "~zeigeform /quiet", the station's log and further words. gate: a
-// named pipe from which a line is read before the program starts, so that many can be let go at
-// one moment by one write. The caller owns the process.
+// How a run is started besides its words: a command it runs under, environment variables, what
+// the child does before it starts the program, and a gate: a named pipe from which a line is read
+// before the program starts, so that many can be let go at one moment by one write.
+struct Launch
+{
+    QStringList wrapper;
+    QMap<QString, QString> environment;
+    std::function<void()> childSetup;
+    QString gate;
+};
+
+// Starts the program with "~zeigeform /quiet", the station's log and further words. The caller
+// owns the process.
 inline QProcess *startQuiet(const Station &station, const QStringList &words,
-                            const QString &gate = {})
+                            const Launch &launch = {})
 {
     auto *process = new QProcess;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -80,6 +96,8 @@ inline QProcess *startQuiet(const Station &station, const QStringList &words,
         environment.remove(QLatin1String(name));
     if (TestPostgres::available())
         environment.insert(QStringLiteral("PGPORT"), TestPostgres::port());
+    for (auto it = launch.environment.begin(); it != launch.environment.end(); ++it)
+        environment.insert(it.key(), it.value());
     // The leak check at the program's exit stops all its threads and now and then fails on its
     // own with exit code 1 in a loaded run; the roads' leaks are checked in the tests that run
     // them in process. Every other sanitizer check stays on.
@@ -89,49 +107,73 @@ inline QProcess *startQuiet(const Station &station, const QStringList &words,
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
                        sanitizer + QStringLiteral("detect_leaks=0"));
     process->setProcessEnvironment(environment);
-    const QStringList arguments =
-        QStringList{QStringLiteral("~zeigeform"), QStringLiteral("/quiet"),
+    if (launch.childSetup)
+        process->setChildProcessModifier(launch.childSetup);
+    QStringList command = launch.wrapper;
+    if (!launch.gate.isEmpty())
+        command += QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
+                               QStringLiteral("read -r line < \"$0\" && exec \"$@\""), launch.gate};
+    command +=
+        QStringList{station.program(), QStringLiteral("~zeigeform"), QStringLiteral("/quiet"),
                     QStringLiteral("/log=\"") + station.logFile() + u'"'} +
         words;
-    if (gate.isEmpty())
-        process->start(station.program(), arguments);
-    else
-        process->start(QStringLiteral("sh"),
-                       QStringList{QStringLiteral("-c"),
-                                   QStringLiteral("read -r line < \"$0\" && exec \"$@\""), gate,
-                                   station.program()} +
-                           arguments);
+    process->start(command.first(), command.mid(1));
     return process;
 }
 
-// Waits for the end of a run and takes the process.
+// Waits for the end of a run and takes the process; in an event loop, so that stand-in servers
+// of this thread serve the run meanwhile.
 inline Run finish(QProcess *process)
 {
     const std::unique_ptr<QProcess> owned(process);
     Run run;
-    if (!process->waitForFinished(300000) || process->exitStatus() != QProcess::NormalExit)
+    QEventLoop loop;
+    QObject::connect(process, &QProcess::finished, &loop, [&] {
+        run.endedAt = QDateTime::currentDateTime();
+        loop.quit();
+    });
+    QTimer::singleShot(300000, &loop, &QEventLoop::quit);
+    if (process->state() != QProcess::NotRunning)
+        loop.exec();
+    if (process->state() != QProcess::NotRunning || process->exitStatus() != QProcess::NormalExit)
         return run;
     run.exitCode = process->exitCode();
     run.standardError = QString::fromUtf8(process->readAllStandardError());
     return run;
 }
 
-inline Run runQuiet(const Station &station, const QStringList &words = {})
+inline Run runQuiet(const Station &station, const QStringList &words = {},
+                    const Launch &launch = {})
 {
-    return finish(startQuiet(station, words));
+    return finish(startQuiet(station, words, launch));
 }
 
-// The log holds the message with its id as one line, and so does standard error.
-inline void verifyMessage(const Station &station, const Run &run, const QString &id,
-                          const QString &text)
+// The first line of the log that holds text; empty when none does.
+inline QString logLine(const QString &log, const QString &text)
 {
-    QString line = QStringLiteral("[") + id + QStringLiteral("] ");
+    const QStringList lines = log.split(u'\n');
+    const auto found = std::find_if(lines.begin(), lines.end(),
+                                    [&](const QString &line) { return line.contains(text); });
+    return found == lines.end() ? QString() : *found;
+}
+
+// The log holds the message with its id as one line, and so does standard error; a question
+// with the answer it got, any other message with none.
+inline void verifyMessage(const Station &station, const Run &run, const QString &id,
+                          const QString &text, const QString &answer = {})
+{
+    QString tag = QStringLiteral("[") + id + QStringLiteral("] ");
     const QString log = readText(station.logFile());
-    QVERIFY2(log.contains(line), qPrintable(log));
-    QVERIFY2(run.standardError.contains(line), qPrintable(run.standardError));
+    const QString line = logLine(log, tag);
+    QVERIFY2(!line.isEmpty(), qPrintable(log));
+    QVERIFY2(run.standardError.contains(tag), qPrintable(run.standardError));
     if (!text.isEmpty()) {
         QString flat = text;
         flat.replace(u'\r', QStringLiteral(" | "));
-        QVERIFY2(log.contains(flat), qPrintable(log));
+        QVERIFY2(line.contains(flat), qPrintable(line));
     }
+    if (answer.isEmpty())
+        QVERIFY2(!line.contains(QStringLiteral(" -> ")), qPrintable(line));
+    else
+        QVERIFY2(line.endsWith(QStringLiteral(" -> ") + answer), qPrintable(line));
 }

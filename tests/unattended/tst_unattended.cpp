@@ -1,14 +1,118 @@
 // The set-up without a window through the real program, run as software distribution runs it:
 // a separate process with no display and no Qt platform named, a product installation in a
 // temporary folder with the program in its client folder, the real registry store, Jet files of
-// the Jet writer read through MDBTools, and PostgreSQL in the SQL Server's place.
+// the Jet writer read through MDBTools, PostgreSQL and a stand-in SQL Server in the SQL Server's
+// place, and, as root, a network namespace whose name server never answers.
 
 #include "config/pruefekonfigdatei.h"
 #include "platform/ownedname.h"
 #include "quietstation.h"
 #include "setup/furtherworkstation.h"
 #include "sharedjetdatabase.h"
+#include "sqlserverstandins.h"
 #include "treesnapshot.h"
+
+#include <QDateTime>
+#include <QEventLoop>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// What the log's last line says of each exit code.
+const QStringList kEndings{
+    QStringLiteral("Der Arbeitsplatz ist eingerichtet."),
+    QStringLiteral("Die Einstellungsdatei InstAssist.ini kann nicht verwendet werden."),
+    QStringLiteral("Die Befehlszeile wurde nicht ausgeführt."),
+    QStringLiteral("Die Konfigurationsdatei KTClient.cfg fehlt."),
+    QStringLiteral("Die Konfigurationsdatei KTClient.cfg ist ungültig oder beschädigt."),
+    QStringLiteral("Der SQL Server ist nicht erreichbar oder lehnt die Anmeldung ab."),
+    QStringLiteral("Die Datenbank hat ein älteres Format."),
+    QStringLiteral("Die Basisdaten konnten nicht kopiert werden."),
+    QStringLiteral("Das Datenverzeichnis konnte nicht in der Registry gespeichert werden."),
+    QStringLiteral("Eine Vorgängerversion ist vorhanden und /testumgebung fehlt; es wurde nichts "
+                   "geändert."),
+    QStringLiteral("Kontora wurde bereits eingerichtet."),
+    QStringLiteral("Das Datenverzeichnis kann nicht angelegt werden."),
+    QStringLiteral("Die Protokolldatei kann nicht geschrieben werden."),
+    QStringLiteral("Das gemeinsame Datenverzeichnis oder seine Datenbank ist nicht erreichbar; es "
+                   "wurde nichts geändert."),
+};
+
+// The time a log line was written.
+QDateTime lineTime(const QString &line)
+{
+    return QDateTime::fromString(line.section(u' ', 0, 0), Qt::ISODateWithMs);
+}
+
+// The log's last line gives the exit code with its meaning.
+void verifyEnding(const Station &station, int exitCode)
+{
+    const QString log = readText(station.logFile()).trimmed();
+    const QString last = log.section(u'\n', -1);
+    QVERIFY2(last.endsWith(QStringLiteral(" Ende mit Rückgabewert ") + QString::number(exitCode) +
+                           QStringLiteral(": ") + kEndings.value(exitCode)),
+             qPrintable(log));
+}
+
+// A network namespace of its own, with a name server that never answers: a route and a
+// neighbour entry lead to it, and nothing there takes the datagrams. "ip netns exec" shows a
+// program run in it this namespace's resolv.conf. Needs root.
+class SilentNameServer
+{
+public:
+    SilentNameServer()
+        : m_name(QStringLiteral("kontora-dns-") +
+                 QString::number(QCoreApplication::applicationPid()))
+        , m_ip(QStandardPaths::findExecutable(
+              QStringLiteral("ip"),
+              {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"), QStringLiteral("/usr/bin")}))
+    {
+        const QString in = QStringLiteral("-n ") + m_name + u' ';
+        m_ready = ip(QStringLiteral("netns add ") + m_name) &&
+                  ip(in + QStringLiteral("link set lo up")) &&
+                  ip(in + QStringLiteral("link add v0 type veth peer name v1")) &&
+                  ip(in + QStringLiteral("address add 10.99.0.1/24 dev v0")) &&
+                  ip(in + QStringLiteral("link set v0 up")) &&
+                  ip(in + QStringLiteral("link set v1 up")) &&
+                  ip(in + QStringLiteral("neighbour add 10.99.0.2 lladdr 02:00:00:00:00:02 dev v0 "
+                                         "nud permanent")) &&
+                  QDir().mkpath(folder());
+        if (m_ready)
+            Station::write(folder() + QStringLiteral("/resolv.conf"), "nameserver 10.99.0.2\n");
+    }
+    ~SilentNameServer()
+    {
+        ip(QStringLiteral("netns delete ") + m_name);
+        QDir(folder()).removeRecursively();
+    }
+    SilentNameServer(const SilentNameServer &) = delete;
+    SilentNameServer &operator=(const SilentNameServer &) = delete;
+
+    bool isReady() const { return m_ready; }
+    QStringList wrapper() const
+    {
+        return {m_ip, QStringLiteral("netns"), QStringLiteral("exec"), m_name};
+    }
+
+private:
+    QString folder() const { return QStringLiteral("/etc/netns/") + m_name; }
+    bool ip(const QString &words) const { return QProcess::execute(m_ip, words.split(u' ')) == 0; }
+
+    QString m_name;
+    QString m_ip;
+    bool m_ready = false;
+};
+
+} // namespace
 
 class tst_Unattended : public QObject
 {
@@ -26,9 +130,13 @@ private Q_SLOTS:
     void refused();
     void commandLine_data();
     void commandLine();
+    void logWriteFails();
+    void passwordRepeatedByTheDriver();
     void personal_data();
     void personal();
     void twoRunsOnOneDataDirectory();
+    void boundedWaits_data();
+    void boundedWaits();
 };
 
 void tst_Unattended::initTestCase()
@@ -68,8 +176,14 @@ void tst_Unattended::smallBusiness()
     if (!baseData)
         QCOMPARE(readText(shared + QStringLiteral("Kontora.ini")),
                  QStringLiteral("[Kontora]\r\nVersion=18\r\n"));
+    verifyEnding(station, Complete);
     const QString log = readText(station.logFile());
-    QVERIFY(log.contains(QStringLiteral("Ende mit Rückgabewert 0")));
+    QVERIFY2(!logLine(log, QStringLiteral("Jet-Datenbank prüfen: '") + shared +
+                               QStringLiteral("Daten\\Contact.fdb', ODBC-Treiber 'MDBTools'"))
+                  .isEmpty(),
+             qPrintable(log));
+    QVERIFY2(!logLine(log, QStringLiteral("Jet-Datenbank: geöffnet; Format-Build 206")).isEmpty(),
+             qPrintable(log));
     QVERIFY(!log.contains(Settings::defaults().jetPassword));
     QVERIFY(!run.standardError.contains(Settings::defaults().jetPassword));
 }
@@ -77,23 +191,48 @@ void tst_Unattended::smallBusiness()
 void tst_Unattended::professional_data()
 {
     QTest::addColumn<QString>("build");
+    QTest::addColumn<QString>("server"); // empty: the test server
     QTest::addColumn<bool>("rightPassword");
+    QTest::addColumn<bool>("closedPort");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
+    // What the log says came of the test: an administrator tells the causes apart by it.
+    QTest::addColumn<QStringList>("outcome");
 
-    QTest::newRow("current") << QStringLiteral("206") << true << int(Complete) << QString();
-    QTest::newRow("wrong password") << QStringLiteral("206") << false << int(SqlServerRefused)
-                                    << QStringLiteral("arbeitsplatz.fehler");
-    QTest::newRow("old format") << QStringLiteral("150") << true << int(OldDatabaseFormat)
-                                << QStringLiteral("sql.altesformat");
+    const QString failure = QStringLiteral("arbeitsplatz.fehler");
+    const QString noConnection = QStringLiteral("SQL Server: keine Verbindung: ");
+    QTest::newRow("current") << QStringLiteral("206") << QString() << true << false << int(Complete)
+                             << QString()
+                             << QStringList{
+                                    QStringLiteral("SQL Server: verbunden; Format-Build 206")};
+    QTest::newRow("wrong password")
+        << QStringLiteral("206") << QString() << false << false << int(SqlServerRefused) << failure
+        << QStringList{noConnection + QStringLiteral("[SQLSTATE "),
+                       QStringLiteral("password authentication failed")};
+    QTest::newRow("closed port") << QStringLiteral("206") << QString() << true << true
+                                 << int(SqlServerRefused) << failure
+                                 << QStringList{noConnection + QStringLiteral("[SQLSTATE "),
+                                                QStringLiteral("Connection refused")};
+    QTest::newRow("unknown host")
+        << QStringLiteral("206") << QStringLiteral("kontora-unbekannt.invalid") << true << false
+        << int(SqlServerRefused) << failure
+        << QStringList{noConnection + QStringLiteral("Der Rechner 'KONTORA-UNBEKANNT.INVALID' "
+                                                     "wurde nicht gefunden.")};
+    QTest::newRow("old format") << QStringLiteral("150") << QString() << true << false
+                                << int(OldDatabaseFormat) << QStringLiteral("sql.altesformat")
+                                << QStringList{QStringLiteral(
+                                       "SQL Server: verbunden; Format-Build 150 (älteres Format)")};
 }
 
 void tst_Unattended::professional()
 {
     QFETCH(QString, build);
+    QFETCH(QString, server);
     QFETCH(bool, rightPassword);
+    QFETCH(bool, closedPort);
     QFETCH(int, exitCode);
     QFETCH(QString, message);
+    QFETCH(QStringList, outcome);
     if (!TestPostgres::available())
         QSKIP("needs the test command's PostgreSQL server");
     QVERIFY(TestPostgres::setKonfig(QStringLiteral("integer"), {build}));
@@ -103,15 +242,31 @@ void tst_Unattended::professional()
     Station::write(shared + kMarker, "fields");
     const QString password =
         rightPassword ? TestPostgres::password() : QStringLiteral("Falsch;Geheim=42");
-    writeConfigFile(station.configFile(), {Edition::Professional, shared, TestPostgres::server(),
-                                           TestPostgres::login(), password});
+    if (server.isEmpty())
+        server = TestPostgres::server();
+    writeConfigFile(station.configFile(),
+                    {Edition::Professional, shared, server, TestPostgres::login(), password});
+    Launch launch;
+    if (closedPort)
+        launch.environment.insert(QStringLiteral("PGPORT"), QString::number(::closedPort()));
 
-    const Run run = runQuiet(station);
+    const Run run = runQuiet(station, {}, launch);
     QVERIFY2(run.exitCode == exitCode, qPrintable(run.standardError));
     QCOMPARE(station.storedDataDir(), exitCode == Complete ? QVariant(shared) : QVariant());
     if (!message.isEmpty())
         verifyMessage(station, run, message, {});
-    QVERIFY(!readText(station.logFile()).contains(password));
+    verifyEnding(station, exitCode);
+    const QString log = readText(station.logFile());
+    QVERIFY2(!logLine(log, QStringLiteral("SQL Server prüfen: Server '") + server.toUpper() +
+                               QStringLiteral("', Datenbank 'Kontora', Anmeldung '") +
+                               TestPostgres::login() + QStringLiteral("', ODBC-Treiber '") +
+                               TestPostgres::driver() + u'\'')
+                  .isEmpty(),
+             qPrintable(log));
+    const QString result = logLine(log, outcome.first());
+    for (const QString &part : outcome)
+        QVERIFY2(result.contains(part), qPrintable(log));
+    QVERIFY(!log.contains(password));
     QVERIFY(!run.standardError.contains(password));
 }
 
@@ -218,6 +373,7 @@ void tst_Unattended::refused()
         verifyMessage(station, run, id, text);
     else
         QVERIFY2(readText(station.logFile()).contains(text), qPrintable(run.standardError));
+    verifyEnding(station, exitCode);
     QCOMPARE(station.storedDataDir(), QVariant());
     if (kind != u"no base data in the product" && kind != u"registry store unwritable")
         QCOMPARE(treeSnapshot(shared, true), before);
@@ -234,35 +390,116 @@ void tst_Unattended::refused()
 void tst_Unattended::commandLine_data()
 {
     QTest::addColumn<QStringList>("words");
-    QTest::addColumn<bool>("logWritable");
+    QTest::addColumn<QString>("log"); // what stands at the log's path beforehand
     QTest::addColumn<int>("exitCode");
 
-    QTest::newRow("help") << QStringList{QStringLiteral("/?")} << true << int(BadCommandLine);
-    QTest::newRow("unknown word") << QStringList{QStringLiteral("/qn")} << true
+    QTest::newRow("help") << QStringList{QStringLiteral("/?")} << QString() << int(BadCommandLine);
+    QTest::newRow("unknown word") << QStringList{QStringLiteral("/qn")} << QString()
                                   << int(BadCommandLine);
-    QTest::newRow("log not writable") << QStringList() << false << int(LogNotWritable);
+    QTest::newRow("log path is a directory")
+        << QStringList() << QStringLiteral("directory") << int(LogNotWritable);
+    QTest::newRow("log path is a FIFO")
+        << QStringList() << QStringLiteral("fifo") << int(LogNotWritable);
+    QTest::newRow("log path links to a device")
+        << QStringList() << QStringLiteral("device") << int(LogNotWritable);
 }
 
-// A bad command line or an unwritable log: the usage or the reason on standard error, and
-// nothing done.
+// A bad command line or a log path that is no file: the usage or the reason on standard error,
+// at once (a FIFO without a reader does not hold the run), and nothing done.
 void tst_Unattended::commandLine()
 {
     QFETCH(QStringList, words);
-    QFETCH(bool, logWritable);
+    QFETCH(QString, log);
     QFETCH(int, exitCode);
     Station station;
     writeConfigFile(station.configFile(),
                     {Edition::SmallBusiness, station.sharedDir(), {}, {}, {}});
-    if (!logWritable)
-        QDir().mkpath(station.logFile());
+    const QByteArray path = QFile::encodeName(station.logFile());
+    if (log == u"directory")
+        QVERIFY(QDir().mkpath(station.logFile()));
+    if (log == u"fifo")
+        QCOMPARE(mkfifo(path.constData(), 0600), 0);
+    if (log == u"device")
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), station.logFile()));
 
     const Run run = runQuiet(station, words);
     QVERIFY2(run.exitCode == exitCode, qPrintable(run.standardError));
-    QVERIFY2(
-        run.standardError.contains(logWritable ? QStringLiteral("/personal") : station.logFile()),
-        qPrintable(run.standardError));
+    if (log.isEmpty()) {
+        QVERIFY2(run.standardError.contains(QStringLiteral("/personal")),
+                 qPrintable(run.standardError));
+        verifyEnding(station, exitCode);
+    } else {
+        QVERIFY2(run.standardError.contains(station.logFile()), qPrintable(run.standardError));
+    }
     QCOMPARE(station.storedDataDir(), QVariant());
     QVERIFY(!QFileInfo::exists(station.sharedDir() + kMarker));
+}
+
+// A log that fails after it was opened (here the file size limit of the process) is reported:
+// the run goes on, its result and the failure go to standard error, and it ends with exit code
+// 12 rather than with a gap in the log that nobody notices.
+void tst_Unattended::logWriteFails()
+{
+    Station station;
+    const QString shared = station.sharedDir();
+    writeJet(shared, 206);
+    Station::write(shared + kMarker, "fields");
+    writeConfigFile(station.configFile(), {Edition::SmallBusiness, shared, {}, {}, {}});
+    const QByteArray earlier(4096, '#');
+    Station::write(station.logFile(), earlier);
+    Launch launch;
+    launch.childSetup = [limit = rlim_t(earlier.size() + 40)] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit fileSize{limit, limit};
+        setrlimit(RLIMIT_FSIZE, &fileSize);
+    };
+
+    const Run run = runQuiet(station, {}, launch);
+    QVERIFY2(run.exitCode == int(LogNotWritable), qPrintable(run.standardError));
+    QVERIFY2(run.standardError.contains(QStringLiteral("' kann nicht mehr geschrieben werden: ")),
+             qPrintable(run.standardError));
+    QVERIFY2(run.standardError.contains(QStringLiteral("Ergebnis der Einrichtung: 0: ") +
+                                        kEndings.at(Complete)),
+             qPrintable(run.standardError));
+    QVERIFY2(run.standardError.trimmed().endsWith(QStringLiteral("Ende mit Rückgabewert 12: ") +
+                                                  kEndings.at(LogNotWritable)),
+             qPrintable(run.standardError));
+    QCOMPARE(station.storedDataDir(), QVariant(shared));
+    QVERIFY(readFile(station.logFile()).startsWith(earlier));
+}
+
+// A driver's message that repeats the one-letter password of KTClient.cfg among other text: the
+// log masks it there and nowhere else, and names server, login and driver.
+void tst_Unattended::passwordRepeatedByTheDriver()
+{
+    LoginRefusingServer server(true);
+    Station station;
+    station.settings("[Database]\nSqlServerDriver=FreeTDS\n");
+    const QString shared = station.sharedDir();
+    Station::write(shared + kMarker, "fields");
+    const QString address = QStringLiteral("127.0.0.1,") + QString::number(server.port());
+    writeConfigFile(station.configFile(), {Edition::Professional, shared, address,
+                                           QStringLiteral("sa"), QStringLiteral("e")});
+
+    const Run run = runQuiet(station);
+    QVERIFY2(run.exitCode == int(SqlServerRefused), qPrintable(run.standardError));
+    QCOMPARE(server.lastLogin().password, QStringLiteral("e"));
+    verifyEnding(station, SqlServerRefused);
+    const QString log = readText(station.logFile());
+    QVERIFY2(!logLine(log, QStringLiteral("SQL Server prüfen: Server '") + address +
+                               QStringLiteral("', Datenbank 'Kontora', Anmeldung 'sa', "
+                                              "ODBC-Treiber 'FreeTDS'"))
+                  .isEmpty(),
+             qPrintable(log));
+    const QString outcome =
+        logLine(log, QStringLiteral("SQL Server: keine Verbindung: [SQLSTATE "));
+    QVERIFY2(outcome.contains(QStringLiteral("Login failed for user 'sa'. Password '***' not "
+                                             "accepted (reason: the password does not match).")),
+             qPrintable(log));
+    verifyMessage(station, run, QStringLiteral("sql.keineverbindung"),
+                  QStringLiteral("Login failed for user 'sa'. Password '***' not accepted"));
+    QVERIFY(!log.contains(QStringLiteral("'e'")));
+    QVERIFY(!run.standardError.contains(QStringLiteral("'e'")));
 }
 
 void tst_Unattended::personal_data()
@@ -319,7 +556,9 @@ void tst_Unattended::personal()
     QVERIFY2(run.exitCode == exitCode, qPrintable(run.standardError));
     if (earlierVersion)
         verifyMessage(station, run, QStringLiteral("personal.testumgebung"),
-                      QStringLiteral("Eine Vorgängerversion von Kontora wurde gefunden:"));
+                      QStringLiteral("Eine Vorgängerversion von Kontora wurde gefunden:"),
+                      testEnvironment ? QStringLiteral("Ja") : QStringLiteral("Nein"));
+    verifyEnding(station, exitCode);
     if (leftovers) {
         QVERIFY(!QFileInfo::exists(ended));
         QVERIFY(QFileInfo::exists(workFolder(::getppid()) + QStringLiteral("/Daten/NewCont.fdb")));
@@ -359,6 +598,94 @@ void tst_Unattended::twoRunsOnOneDataDirectory()
     QCOMPARE(second.storedDataDir(), QVariant(shared));
     QCOMPARE(readText(shared + kMarker), QStringLiteral("fields"));
     QVERIFY(QFileInfo::exists(shared + QStringLiteral("Daten/Contact.fdb")));
+}
+
+void tst_Unattended::boundedWaits_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("outcome");
+    // The name server does not answer; the look-up thread is left waiting, and the exit must
+    // not wait for it.
+    QTest::newRow("silent name server")
+        << QStringLiteral("name server") << int(SqlServerRefused)
+        << QStringLiteral("SQL Server: keine Verbindung: Der Name des Rechners "
+                          "'SQLSERVER.KONTORA.TEST' wurde nicht rechtzeitig aufgelöst");
+    // The format query waits for the lock; it is cancelled at the timeout, and an unreadable
+    // build counts as 0, which passes.
+    QTest::newRow("locked Konfig table")
+        << QStringLiteral("lock") << int(Complete)
+        << QStringLiteral("SQL Server: verbunden; Format-Build nicht lesbar, gilt als 0: ");
+    // The browser names the port just before the timeout, too late for a whole second of login
+    // at a server that never answers.
+    QTest::newRow("late browser answer") << QStringLiteral("browser") << int(SqlServerRefused)
+                                         << QStringLiteral("SQL Server: keine Verbindung: ");
+}
+
+// Every wait of the connection test lies within its 5 seconds, and the program ends right after.
+// Measured from the log's own times, taken by the program as it runs: from the line before the
+// test to the line after it, and from the last line to the end of the process as this test sees
+// it. A wait without bound would take 6 s to minutes (the resolver's retries, the lock's
+// holder, a login second begun late); the margins allow for a loaded machine and the
+// sanitizers' exit.
+void tst_Unattended::boundedWaits()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, exitCode);
+    QFETCH(QString, outcome);
+    Launch launch;
+    std::unique_ptr<SilentNameServer> nameServer;
+    std::unique_ptr<TestPostgres::KonfigLock> lock;
+    SilentServer silentServer;
+    std::unique_ptr<FakeSqlBrowser> browser;
+    QByteArray driver = "FreeTDS";
+    QString server;
+    if (kind == u"name server") {
+        if (geteuid() != 0)
+            QSKIP("needs root for a network namespace with a name server that never answers");
+        nameServer = std::make_unique<SilentNameServer>();
+        QVERIFY(nameServer->isReady());
+        launch.wrapper = nameServer->wrapper();
+        server = QStringLiteral("sqlserver.kontora.test");
+    } else if (kind == u"lock") {
+        if (!TestPostgres::available())
+            QSKIP("needs the test command's PostgreSQL server");
+        driver = TestPostgres::driver().toUtf8();
+        lock = std::make_unique<TestPostgres::KonfigLock>();
+        QTRY_VERIFY_WITH_TIMEOUT(TestPostgres::KonfigLock::held(), 30000);
+        server = TestPostgres::server();
+    } else {
+        browser = std::make_unique<FakeSqlBrowser>(
+            FakeSqlBrowser::answer(QStringLiteral("ServerName;SRV;InstanceName;KONTORA;tcp;") +
+                                   QString::number(silentServer.port()) + QStringLiteral(";;")),
+            quint16(1434), std::chrono::milliseconds(4700));
+        if (!browser->isListening())
+            QSKIP("The browser's UDP port 1434 is taken or needs more rights.");
+        server = QStringLiteral("127.0.0.1\\KONTORA");
+    }
+    Station station;
+    station.settings("[Database]\nSqlServerDriver=" + driver + '\n');
+    const QString shared = station.sharedDir();
+    Station::write(shared + kMarker, "fields");
+    writeConfigFile(station.configFile(), {Edition::Professional, shared, server,
+                                           TestPostgres::login(), TestPostgres::password()});
+
+    const Run run = runQuiet(station, {}, launch);
+    lock.reset();
+    QVERIFY2(run.exitCode == exitCode, qPrintable(run.standardError));
+    verifyEnding(station, exitCode);
+    if (browser)
+        QCOMPARE(browser->requests().size(), 1);
+    const QString log = readText(station.logFile());
+    const QString tried = logLine(log, QStringLiteral("SQL Server prüfen: "));
+    const QString ended = logLine(log, outcome);
+    QVERIFY2(!tried.isEmpty() && !ended.isEmpty(), qPrintable(log));
+    const qint64 checkMs = lineTime(tried).msecsTo(lineTime(ended));
+    const qint64 exitMs = lineTime(log.trimmed().section(u'\n', -1)).msecsTo(run.endedAt);
+    qInfo("%s: the check took %lld ms, the process ended %lld ms after its last line",
+          QTest::currentDataTag(), checkMs, exitMs);
+    QVERIFY2(checkMs <= 5500, qPrintable(QString::number(checkMs)));
+    QVERIFY2(exitMs <= 2000, qPrintable(QString::number(exitMs)));
 }
 
 QTEST_GUILESS_MAIN(tst_Unattended)
