@@ -56,7 +56,6 @@ int main(int argc, char *argv[])
     auto *form = new frmMDI;
     form->show();
     form->ShowPage(Page::Progress);
-    form->Edition = Edition::SmallBusiness;
     global().productDir = productDir;
 
     QList<double> formMs;
@@ -67,7 +66,7 @@ int main(int argc, char *argv[])
         QElapsedTimer clock;
         clock.start();
         const bool ok =
-            KopiereBasisdaten(*form, global().productDir, global().dataDir, form->Edition);
+            KopiereBasisdaten(*form, global().productDir, global().dataDir, Edition::SmallBusiness);
         formMs.append(clock.nsecsElapsed() / 1e6);
         clearAway(global().dataDir);
         return ok;
