@@ -50,8 +50,7 @@ private Q_SLOTS:
 
 void tst_DatabaseChecks::initTestCase()
 {
-    if (!TestPostgres::available())
-        QSKIP("needs the test command's PostgreSQL server");
+    QVERIFY2(TestPostgres::available(), TestPostgres::kMissing);
     TestPostgres::pointAt(TestPostgres::port());
 }
 

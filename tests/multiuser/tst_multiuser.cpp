@@ -129,8 +129,8 @@ private Q_SLOTS:
 
 void tst_MultiUser::initTestCase()
 {
-    if (TestPostgres::available())
-        TestPostgres::pointAt(TestPostgres::port());
+    QVERIFY2(TestPostgres::available(), TestPostgres::kMissing);
+    TestPostgres::pointAt(TestPostgres::port());
 }
 
 void tst_MultiUser::init()
@@ -145,8 +145,7 @@ void tst_MultiUser::cleanup()
     closeLeftoverForm();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
     ScriptedDialogs::handler().reset();
-    if (TestPostgres::available())
-        QVERIFY(TestPostgres::setKonfig(u"integer"_s, {u"206"_s}));
+    QVERIFY(TestPostgres::setKonfig(u"integer"_s, {u"206"_s}));
     resetGlobal();
 }
 
@@ -182,8 +181,6 @@ void tst_MultiUser::smallBusinessRoad()
 
 void tst_MultiUser::professionalRoad()
 {
-    if (!TestPostgres::available())
-        QSKIP("needs the test command's PostgreSQL server");
     FirstWorkstation first;
     first.useTestServer();
     frmMDI *form = first.start();
@@ -253,8 +250,6 @@ void tst_MultiUser::configPageTest()
     QFETCH(QStringList, markers);
     QFETCH(QString, message);
     QFETCH(bool, ready);
-    if (edition == Edition::Professional && !TestPostgres::available())
-        QSKIP("needs the test command's PostgreSQL server");
     FirstWorkstation station;
     station.useTestServer();
     const QString shared = station.root() + u"/Geteilt/Kontora"_s;
@@ -328,8 +323,6 @@ void tst_MultiUser::refusals()
     QFETCH(QString, chosen);
     QFETCH(QString, message);
     const bool professional = edition == Edition::Professional;
-    if (professional && !TestPostgres::available())
-        QSKIP("needs the test command's PostgreSQL server");
     FirstWorkstation station;
     station.useTestServer();
     const QString root = station.root() + u'/';

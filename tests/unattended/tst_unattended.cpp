@@ -69,8 +69,7 @@ QProcess *startQuiet(const Station &station, const QStringList &words)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QLatin1String(name));
-    if (TestPostgres::available())
-        environment.insert(QStringLiteral("PGPORT"), TestPostgres::port());
+    environment.insert(QStringLiteral("PGPORT"), TestPostgres::port());
     // The leak check at the program's exit stops all its threads and now and then fails on its
     // own with exit code 1 in a loaded run; the roads' leaks are checked in the tests that run
     // them in process. Every other sanitizer check stays on.
@@ -143,12 +142,12 @@ private Q_SLOTS:
 void tst_Unattended::initTestCase()
 {
     QVERIFY(QFileInfo::exists(QStringLiteral(KONTORA_INSTASSIST)));
+    QVERIFY2(TestPostgres::available(), TestPostgres::kMissing);
 }
 
 void tst_Unattended::cleanup()
 {
-    if (TestPostgres::available())
-        QVERIFY(TestPostgres::setKonfig(QStringLiteral("integer"), {QStringLiteral("206")}));
+    QVERIFY(TestPostgres::setKonfig(QStringLiteral("integer"), {QStringLiteral("206")}));
 }
 
 void tst_Unattended::smallBusiness_data()
@@ -203,8 +202,6 @@ void tst_Unattended::professional()
     QFETCH(bool, rightPassword);
     QFETCH(int, exitCode);
     QFETCH(QString, message);
-    if (!TestPostgres::available())
-        QSKIP("needs the test command's PostgreSQL server");
     QVERIFY(TestPostgres::setKonfig(QStringLiteral("integer"), {build}));
     Station station;
     station.settings("[Database]\nSqlServerDriver=" + TestPostgres::driver().toUtf8() + '\n');

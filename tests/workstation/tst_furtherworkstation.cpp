@@ -56,8 +56,8 @@ private Q_SLOTS:
 
 void tst_FurtherWorkstation::initTestCase()
 {
-    if (TestPostgres::available())
-        TestPostgres::pointAt(TestPostgres::port());
+    QVERIFY2(TestPostgres::available(), TestPostgres::kMissing);
+    TestPostgres::pointAt(TestPostgres::port());
 }
 
 void tst_FurtherWorkstation::init()
@@ -69,8 +69,7 @@ void tst_FurtherWorkstation::cleanup()
 {
     closeLeftoverForm();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    if (TestPostgres::available())
-        QVERIFY(TestPostgres::setKonfig(QStringLiteral("integer"), {QStringLiteral("206")}));
+    QVERIFY(TestPostgres::setKonfig(QStringLiteral("integer"), {QStringLiteral("206")}));
     resetGlobal();
 }
 
@@ -145,8 +144,6 @@ void tst_FurtherWorkstation::professional()
     QFETCH(bool, rightPassword);
     QFETCH(QString, checkMessage);
     QFETCH(int, page);
-    if (!TestPostgres::available())
-        QSKIP("needs the test command's PostgreSQL server");
     QVERIFY(TestPostgres::setKonfig(QStringLiteral("integer"), {build}));
     ScriptedDialogs dialogs;
     Workstation station;
