@@ -5,14 +5,12 @@
 #include "wizard/frmmdi.h"
 
 #include "setup/basedatacopy.h"
-#include "wizard/controls/tabcontrol.h"
 #include "wizard/inputblocker.h"
 #include "wizard/pages/configfilepage.h"
 #include "wizard/pages/editionchoicepage.h"
 #include "wizard/pages/headerbar.h"
-#include "wizard/pages/professionalpage.h"
+#include "wizard/pages/pagearea.h"
 #include "wizard/pages/progresspage.h"
-#include "wizard/pages/smallbusinesspage.h"
 #include "wizard/wartecursor.h"
 
 #include <QCoreApplication>
@@ -25,23 +23,23 @@ void frmMDI::showPage(Page page)
 void frmMDI::showFailure(const QString &message, const QString &status, bool closeButton)
 {
     m_header->setHeader(QStringLiteral("Fehler!"));
-    m_progress->showFailure(message, status, closeButton);
+    m_pages->progress().showFailure(message, status, closeButton);
 }
 
 void frmMDI::showCopyFailure(const QString &status)
 {
-    m_progress->showPanelFailure(baseDataFailurePanelText(), status, true);
+    m_pages->progress().showPanelFailure(baseDataFailurePanelText(), status, true);
 }
 
 void frmMDI::copyStarted(const SharedProgress &progress)
 {
-    m_progress->copyStarted(progress);
+    m_pages->progress().copyStarted(progress);
     m_inputBlocker = std::make_unique<InputBlocker>(this);
 }
 
 void frmMDI::copyFinished()
 {
-    m_progress->copyFinished();
+    m_pages->progress().copyFinished();
     m_inputBlocker.reset();
 }
 
@@ -50,15 +48,15 @@ void frmMDI::showCompletion()
     m_header->setHeader(QStringLiteral("Vielen Dank, dass Sie Kontora einsetzen!"));
     // No way back, no help.
     m_header->setButtonsVisible(false, false);
-    m_progress->build();
+    m_pages->page(Page::Progress);
     // Not through ShowPage, which would put the page's own header back.
-    m_tabTab->setSelectedItem(static_cast<int>(Page::Progress));
-    m_progress->showCompletion();
+    m_pages->setSelectedItem(static_cast<int>(Page::Progress));
+    m_pages->progress().showCompletion();
 }
 
 void frmMDI::showCloseInsteadOfStart()
 {
-    m_progress->showCloseInsteadOfStart();
+    m_pages->progress().showCloseInsteadOfStart();
 }
 
 void frmMDI::hideWindow()
@@ -76,28 +74,19 @@ void frmMDI::endAssistant()
 
 void frmMDI::showConfigFilePage()
 {
-    if (m_edition == ::Edition::Professional)
-        m_configFile->takeOver(m_professional->dataDirCaption(), m_professional->sqlFields());
-    else
-        m_configFile->takeOver(m_smallBusiness->dataDirCaption(), std::nullopt);
+    m_pages->carryOverToConfigFile();
     ShowPage(Page::ConfigFile);
 }
 
 KonfigDaten frmMDI::configPageInput()
 {
-    return m_configFile->input();
-}
-
-void frmMDI::setServerTestBusy(bool busy)
-{
-    m_professional->setServerTestBusy(busy);
-    m_configFile->setServerTestBusy(busy);
+    return m_pages->configFile().input();
 }
 
 void frmMDI::databaseCheckStarted(bool testLinks)
 {
     if (testLinks)
-        setServerTestBusy(true);
+        m_pages->setServerTestBusy(true);
     SetzeWartecursor(true);
     m_inputBlocker = std::make_unique<InputBlocker>(this);
 }
@@ -106,12 +95,12 @@ void frmMDI::databaseCheckFinished(bool testLinks)
 {
     m_inputBlocker.reset();
     if (testLinks)
-        setServerTestBusy(false);
+        m_pages->setServerTestBusy(false);
     SetzeWartecursor(false);
 }
 
 void frmMDI::refuseOldFormat()
 {
-    m_editionChoice->closeMultiUser();
+    m_pages->editionChoice().closeMultiUser();
     ShowPage(Page::EditionChoice);
 }

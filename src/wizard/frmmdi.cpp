@@ -4,19 +4,11 @@
 #include "startup/global.h"
 #include "startup/module.h"
 #include "wizard/controls/pushbutton.h"
-#include "wizard/controls/tabcontrol.h"
-#include "wizard/controls/twips.h"
 #include "wizard/inputblocker.h"
-#include "wizard/pages/configfilepage.h"
-#include "wizard/pages/editionchoicepage.h"
-#include "wizard/pages/furtherworkstationpage.h"
 #include "wizard/pages/headerbar.h"
 #include "wizard/pages/helppanel.h"
-#include "wizard/pages/multiuserpage.h"
-#include "wizard/pages/newmultiuserpage.h"
-#include "wizard/pages/professionalpage.h"
-#include "wizard/pages/progresspage.h"
-#include "wizard/pages/smallbusinesspage.h"
+#include "wizard/pages/pagearea.h"
+#include "wizard/pages/wizardpage.h"
 #include "wizard/pagetable.h"
 #include "wizard/pictures.h"
 
@@ -36,11 +28,14 @@ frmMDI::frmMDI(QWidget *parent)
     setAttribute(Qt::WA_StyledBackground);
     // Created bottom to top: each control lies above the ones made before it, so the header
     // stays visible over the page area and the help's close button over the help panel.
-    createPages();
-    m_help = new HelpPanel(this, m_tabTab);
+    m_pages = new PageArea(this, *this, *m_systemServices);
+    m_help = new HelpPanel(this, m_pages);
     m_header = new HeaderBar(this);
-    connectPages();
-    m_pages[0]->build();
+    connect(m_pages, &PageArea::pageRequested, this, &frmMDI::ShowPage);
+    connect(m_header, &HeaderBar::backClicked, this, [this] { ShowPage(Page::EditionChoice); });
+    connect(m_header, &HeaderBar::helpClicked, m_help, &HelpPanel::showHelp);
+    connect(m_help, &HelpPanel::closed, m_header, &HeaderBar::focusHelp);
+    m_pages->page(Page::EditionChoice);
     Form_Load();
 }
 
@@ -49,77 +44,21 @@ frmMDI::~frmMDI()
     Form_QueryUnload();
 }
 
-void frmMDI::createPages()
-{
-    m_tabTab = new TabControl(this);
-    m_tabTab->setObjectName(QStringLiteral("tabTab"));
-    m_tabTab->setGeometry(Twips::rect(60, 60, 7515, 4395));
-    m_tabTab->setFocusPolicy(Qt::NoFocus);
-    const TabControl &tabs = *m_tabTab;
-    m_editionChoice = new EditionChoicePage(tabs, *this, *m_systemServices, m_edition);
-    m_progress = new ProgressPage(tabs);
-    m_smallBusiness = new SmallBusinessPage(tabs, *this);
-    m_professional = new ProfessionalPage(tabs, *this);
-    m_configFile = new ConfigFilePage(tabs, *this, m_edition);
-    m_pages = {m_editionChoice,
-               m_progress,
-               new MultiUserPage(tabs),
-               new FurtherWorkstationPage(tabs, *this, m_edition),
-               new NewMultiUserPage(tabs, m_edition),
-               m_smallBusiness,
-               m_professional,
-               m_configFile};
-    for (WizardPage *page : m_pages)
-        m_tabTab->addTab(page, QString());
-}
-
-void frmMDI::connectPages()
-{
-    for (WizardPage *page : m_pages)
-        connect(page, &WizardPage::pageRequested, this, &frmMDI::ShowPage);
-    connect(static_cast<FurtherWorkstationPage *>(m_pages[3]),
-            &FurtherWorkstationPage::configFileRequested, this, &frmMDI::openConfigFilePage);
-    connect(m_professional, &ProfessionalPage::inputChanged, this, &frmMDI::checkEditionPageInput);
-    connect(m_professional, &ProfessionalPage::connectionTestStarting, this,
-            [this] { m_configFile->setFieldsEnabled(true); });
-    // A directory chosen on any page runs page 7's check as well: its link must follow a
-    // directory chosen there even when the page's fields are hidden and nothing else could run
-    // the check.
-    const auto directoryChosen = [this] {
-        checkEditionPageInput();
-        m_configFile->checkInput();
-    };
-    connect(m_smallBusiness, &SmallBusinessPage::dataDirectoryChosen, this, directoryChosen);
-    connect(m_professional, &ProfessionalPage::dataDirectoryChosen, this, directoryChosen);
-    connect(m_configFile, &ConfigFilePage::dataDirectoryChosen, this, directoryChosen);
-
-    connect(m_header, &HeaderBar::backClicked, this, [this] { ShowPage(Page::EditionChoice); });
-    connect(m_header, &HeaderBar::helpClicked, m_help, &HelpPanel::showHelp);
-    connect(m_help, &HelpPanel::closed, m_header, &HeaderBar::focusHelp);
-}
-
-void frmMDI::buildAllPages()
-{
-    for (WizardPage *page : m_pages)
-        page->build();
-    m_help->build();
-}
-
 void frmMDI::Form_Load()
 {
-    m_tabTab->setShowTabs(false);
+    m_pages->setShowTabs(false);
     m_help->setShowTabs(false);
 
     // The page area spans the header bar plus the same margin on both sides.
-    m_tabTab->resize(m_header->width() + 2 * (m_header->x() - m_tabTab->x()), m_tabTab->height());
+    m_pages->resize(m_header->width() + 2 * (m_header->x() - m_pages->x()), m_pages->height());
     // The width of Hider, the caption of hovAppPath and the product folder in lblHideText are
     // set where their pages are built, which is always after this.
 
     // A fixed-size dialog: the header bar keeps its margin on both sides, the page area its
     // margin all round.
-    setFixedSize(2 * m_header->x() + m_header->width(), 2 * m_tabTab->y() + m_tabTab->height());
+    setFixedSize(2 * m_header->x() + m_header->width(), 2 * m_pages->y() + m_pages->height());
 
-    m_help->setGeometry(m_tabTab->geometry());
+    m_help->setGeometry(m_pages->geometry());
     m_help->hide();
 
     // Centred on the screen; a screen smaller than the form leaves it partly off screen.
@@ -133,32 +72,16 @@ void frmMDI::Form_Load()
 
 void frmMDI::ShowPage(Page PageNr)
 {
-    WizardPage *page = m_pages.at(static_cast<int>(PageNr));
-    page->build();
+    WizardPage *page = m_pages->page(PageNr);
     m_header->setHeader(PageFacts::of(PageNr).header);
     page->aboutToShow();
 
     const int p = static_cast<int>(PageNr);
-    m_tabTab->setSelectedItem(p);
+    m_pages->setSelectedItem(p);
     m_header->setButtonsVisible(p > 1, PageNr != Page::Progress);
 
     // The new page paints before a long operation of the caller starts.
     QCoreApplication::processEvents();
-}
-
-void frmMDI::checkEditionPageInput()
-{
-    if (m_edition == ::Edition::Professional)
-        m_professional->checkInput();
-    else
-        m_smallBusiness->checkInput(m_edition);
-}
-
-// A configuration file for another workstation; page 7 returns to the page it came from.
-void frmMDI::openConfigFilePage()
-{
-    m_configFile->setReturnPage(Page(m_tabTab->selectedItem()));
-    ShowPage(Page::ConfigFile);
 }
 
 void frmMDI::closeEvent(QCloseEvent *event)
@@ -189,7 +112,13 @@ void frmMDI::paintEvent(QPaintEvent *event)
     // Once the first page is on the screen, the other pages are made while the person reads.
     if (!m_restQueued) {
         m_restQueued = true;
-        QMetaObject::invokeMethod(this, &frmMDI::buildAllPages, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_pages->buildAll();
+                m_help->build();
+            },
+            Qt::QueuedConnection);
     }
 }
 
@@ -204,7 +133,7 @@ void frmMDI::keyPressEvent(QKeyEvent *event)
         m_help->hideHelp();
         return;
     }
-    const auto *page = static_cast<const WizardPage *>(m_tabTab->currentWidget());
+    const auto *page = static_cast<const WizardPage *>(m_pages->currentWidget());
     PushButton *button = page->cancelButton();
     if (button && !button->isHidden() && button->isEnabled()) {
         button->click();

@@ -1,25 +1,17 @@
 #pragma once
 
-#include "common/edition.h"
 #include "setup/page.h"
 #include "setup/setupview.h"
 
 #include <QWidget>
 
-#include <array>
 #include <memory>
 
-class ConfigFilePage;
-class EditionChoicePage;
 class HeaderBar;
 class HelpPanel;
 class InputBlocker;
-class ProfessionalPage;
-class ProgressPage;
-class SmallBusinessPage;
+class PageArea;
 class SystemServices;
-class TabControl;
-class WizardPage;
 
 // The assistant's one window: an eight-page wizard whose pages are the items of a tab control
 // without tabs, under a header bar that names the current step, with a quick-help panel that
@@ -59,36 +51,18 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void createPages();
-    void connectPages();
-    // Makes the controls of every page that has none yet.
-    void buildAllPages();
     void Form_Load();
     void Form_QueryUnload();
-    // The check of the page the edition's road starts from; page 5 for any edition but
-    // Professional.
-    void checkEditionPageInput();
-    void openConfigFilePage();
-    void setServerTestBusy(bool busy);
     // True while a copy or a database check runs: the window then takes no input and cannot be
     // closed.
     bool isBusy() const { return m_inputBlocker != nullptr; }
 
-    // The selected edition, chosen on pages 0, 3 and 4 and read by pages 5 to 7.
-    ::Edition m_edition = ::Edition::Personal;
     bool m_unloaded = false;
     bool m_restQueued = false;
     std::unique_ptr<SystemServices> m_systemServices;
     std::unique_ptr<InputBlocker> m_inputBlocker;
 
-    TabControl *m_tabTab = nullptr;
+    PageArea *m_pages = nullptr;
     HelpPanel *m_help = nullptr;
     HeaderBar *m_header = nullptr;
-    // By page number.
-    std::array<WizardPage *, kPageCount> m_pages{};
-    EditionChoicePage *m_editionChoice = nullptr;
-    ProgressPage *m_progress = nullptr;
-    SmallBusinessPage *m_smallBusiness = nullptr;
-    ProfessionalPage *m_professional = nullptr;
-    ConfigFilePage *m_configFile = nullptr;
 };
