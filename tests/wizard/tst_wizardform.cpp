@@ -751,7 +751,7 @@ void TestWizardForm::namesForTestsAndScreenReaders()
     FormFixture fixture;
     frmMDI *form = fixture.show();
     QVERIFY(form);
-    QVERIFY(control<Label>(form, "lblInf", 27)); // the accessor makes every page
+    QVERIFY(control<Label>(form, "lblInf", 27)); // found once every page is made
     QSet<QString> names;
     const auto widgets = form->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
