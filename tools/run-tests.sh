@@ -16,11 +16,7 @@ echo "Windows compile check"
 cmake --preset windows-check >/dev/null
 cmake --build --preset windows-check -j "$(nproc)"
 
-# The database tests' PostgreSQL server, stopped and removed however the run ends.
-postgres=$("$root"/tools/test-postgres.sh start)
-eval "$postgres"
-trap '"$root"/tools/test-postgres.sh stop "$KONTORA_TEST_PG_DIR"' EXIT
-
+# ctest starts and removes the database tests' PostgreSQL server itself (a fixture).
 ctest --preset test
 
 echo "Fuzzing"

@@ -4,8 +4,11 @@
 # konfig(build) and a login whose password holds ";", "}", "=" and quotes. The tests reach it
 # through psqlODBC, which stands in for the SQL Server driver.
 #
-#   tools/test-postgres.sh start       prints the shell exports that describe the server
-#   tools/test-postgres.sh stop DIR    stops the server of DIR and removes DIR
+#   tools/test-postgres.sh start         prints the shell exports that describe the server
+#   tools/test-postgres.sh start FILE    writes them into FILE instead, one NAME=value a line
+#                                        (the ctest fixture "postgres", read by the tests)
+#   tools/test-postgres.sh stop DIR      stops the server of DIR and removes DIR
+#   tools/test-postgres.sh stop FILE     the same for the server FILE describes, and removes FILE
 #
 # Run as root, the server runs as the user postgres.
 set -euo pipefail
@@ -26,11 +29,14 @@ port_is_free() {
 }
 
 start() {
+    local file=${1:-}
     local dir admin_password user_password port
     # The server's owner must reach the folder; a root's own TMPDIR may be closed to it.
     local base=${TMPDIR:-/tmp}
     [ "$(id -u)" -ne 0 ] || base=/tmp
     dir=$(mktemp -d "$base/kontora-postgres.XXXXXX")
+    # The folder is named at once, so that stop removes it even after a failed start.
+    [ -z "$file" ] || (umask 077 && printf 'KONTORA_TEST_PG_DIR=%s\n' "$dir" >"$file")
     [ "$(id -u)" -ne 0 ] || chown postgres: "$dir"
     admin_password=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
     user_password="Ge;he}im=\"Wort'1"
@@ -69,24 +75,38 @@ SQL
 
     local driver
     driver=$(dpkg -L odbc-postgresql | grep '/psqlodbcw\.so$' | head -n 1)
-    printf 'export KONTORA_TEST_PG_DIR=%q\n' "$dir"
-    printf 'export KONTORA_TEST_PG_PORT=%q\n' "$port"
-    printf 'export KONTORA_TEST_PG_PSQL=%q\n' "$bin/psql"
-    printf 'export KONTORA_TEST_PG_DRIVER=%q\n' "$driver"
-    printf 'export KONTORA_TEST_PG_ADMIN=kontora_admin\n'
-    printf 'export KONTORA_TEST_PG_ADMIN_PASSWORD=%q\n' "$admin_password"
-    printf 'export KONTORA_TEST_PG_USER=kontora_user\n'
-    printf 'export KONTORA_TEST_PG_PASSWORD=%q\n' "$user_password"
+    local -a names=(DIR PORT PSQL DRIVER ADMIN ADMIN_PASSWORD USER PASSWORD)
+    local -a values=("$dir" "$port" "$bin/psql" "$driver" kontora_admin "$admin_password"
+        kontora_user "$user_password")
+    local i
+    if [ -z "$file" ]; then
+        for i in "${!names[@]}"; do
+            printf 'export KONTORA_TEST_PG_%s=%q\n' "${names[$i]}" "${values[$i]}"
+        done
+        return
+    fi
+    # It holds the passwords: readable by its owner only.
+    (
+        umask 077
+        for i in "${!names[@]}"; do
+            printf 'KONTORA_TEST_PG_%s=%s\n' "${names[$i]}" "${values[$i]}"
+        done >"$file"
+    )
 }
 
 stop() {
     local dir=$1
+    if [ -f "$1" ]; then
+        dir=$(sed -n 's/^KONTORA_TEST_PG_DIR=//p' "$1")
+        rm -f "$1"
+        [ -n "$dir" ] || return 0
+    fi
     [ -d "$dir/data" ] && as_owner "$bin/pg_ctl" -D "$dir/data" -m immediate stop >/dev/null 2>&1
     rm -rf "$dir"
 }
 
 case "${1:-}" in
-start) start ;;
-stop) stop "${2:?folder of the server}" ;;
-*) echo "usage: $0 start | stop DIR" >&2; exit 2 ;;
+start) start "${2:-}" ;;
+stop) stop "${2:?folder of the server or its description}" ;;
+*) echo "usage: $0 start [FILE] | stop DIR|FILE" >&2; exit 2 ;;
 esac

@@ -57,7 +57,6 @@ int main(int argc, char *argv[])
     auto *form = new frmMDI;
     form->show();
     form->ShowPage(Page::Progress);
-    form->Edition = Edition::SmallBusiness;
     global().productDir = productDir;
 
     QList<double> formMs;
@@ -70,7 +69,7 @@ int main(int argc, char *argv[])
         // The roads make the data directory before they fill it; cp -r makes it too.
         QDir().mkpath(global().dataDir);
         const bool ok =
-            KopiereBasisdaten(*form, global().productDir, global().dataDir, form->Edition);
+            KopiereBasisdaten(*form, global().productDir, global().dataDir, Edition::SmallBusiness);
         formMs.append(clock.nsecsElapsed() / 1e6);
         clearAway(global().dataDir);
         return ok;

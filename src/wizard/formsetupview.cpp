@@ -1,19 +1,16 @@
-// What the roads of the set-up show on the form: pages, the progress and failures of page 1,
-// and the end of the assistant.
+// What the roads of the set-up show on the form, handed to the pages concerned: pages, the
+// progress and failures of page 1, page 7 after a new multi-user set-up, and the end of the
+// assistant.
 
 #include "wizard/frmmdi.h"
 
 #include "setup/basedatacopy.h"
-
-#include "wizard/controls/flatedit.h"
-#include "wizard/controls/hoverlink.h"
-#include "wizard/controls/infopanel.h"
-#include "wizard/controls/label.h"
-#include "wizard/controls/pushbutton.h"
-#include "wizard/controls/tabpage.h"
-#include "wizard/controls/vbcolor.h"
 #include "wizard/inputblocker.h"
-#include "wizard/progresspage.h"
+#include "wizard/pages/configfilepage.h"
+#include "wizard/pages/editionchoicepage.h"
+#include "wizard/pages/headerbar.h"
+#include "wizard/pages/pagearea.h"
+#include "wizard/pages/progresspage.h"
 #include "wizard/wartecursor.h"
 
 #include <QCoreApplication>
@@ -23,54 +20,44 @@ void frmMDI::showPage(Page page)
     ShowPage(page);
 }
 
-// The panel moves up into the place of the page heading.
 void frmMDI::showFailure(const QString &message, const QString &status, bool closeButton)
 {
-    lblPerHead()->hide();
-    InfoPanel *panel = infPersonal();
-    panel->move(panel->x(), lblPerHead()->y());
-    setHeader(QStringLiteral("Fehler!"));
-    showPanelFailure(message, status, closeButton);
+    m_header->setHeader(QStringLiteral("Fehler!"));
+    m_pages->progress().showFailure(message, status, closeButton);
 }
 
 void frmMDI::showCopyFailure(const QString &status)
 {
-    showPanelFailure(baseDataFailurePanelText(), status, true);
-}
-
-// The panel's text in dark red, the status below it, and perhaps the page's close button.
-void frmMDI::showPanelFailure(const QString &message, const QString &status, bool closeButton)
-{
-    infPersonal()->setText(message);
-    infPersonal()->setTextColor(Controls::darkRed);
-    lblStat()->setCaption(status);
-    if (closeButton)
-        cmdExit(1)->show();
+    m_pages->progress().showPanelFailure(baseDataFailurePanelText(), status, true);
 }
 
 void frmMDI::copyStarted(const SharedProgress &progress)
 {
-    m_progressPage = std::make_unique<ProgressPage>(prgss(), lblStat(), progress);
+    m_pages->progress().copyStarted(progress);
     m_inputBlocker = std::make_unique<InputBlocker>(this);
 }
 
 // The window keeps no log yet; the report is for the log of a run without a window.
 void frmMDI::copyFinished(const CopyReport &)
 {
-    m_progressPage->finish();
-    m_progressPage.reset();
+    m_pages->progress().copyFinished();
     m_inputBlocker.reset();
+}
+
+void frmMDI::showCompletion()
+{
+    m_header->setHeader(QStringLiteral("Vielen Dank, dass Sie Kontora einsetzen!"));
+    // No way back, no help.
+    m_header->setButtonsVisible(false, false);
+    m_pages->page(Page::Progress);
+    // Not through ShowPage, which would put the page's own header back.
+    m_pages->setSelectedItem(static_cast<int>(Page::Progress));
+    m_pages->progress().showCompletion();
 }
 
 void frmMDI::showCloseInsteadOfStart()
 {
-    cmdStartKontora()->hide();
-    cmdExit(1)->show();
-}
-
-bool frmMDI::isBusy() const
-{
-    return m_inputBlocker != nullptr;
+    m_pages->progress().showCloseInsteadOfStart();
 }
 
 void frmMDI::hideWindow()
@@ -88,33 +75,19 @@ void frmMDI::endAssistant()
 
 void frmMDI::showConfigFilePage()
 {
-    const bool professional = Edition == ::Edition::Professional;
-    lnkNetzDir(2)->setCaption(lnkNetzDir(professional ? 1 : 0)->caption());
-    if (professional) {
-        for (int k = 0; k < 4; ++k)
-            txtLoginChk(k)->setText(txtLogin(k)->text());
-    }
-    txtLoginChk_Change(0);
-    Hider()->show();
+    m_pages->carryOverToConfigFile();
     ShowPage(Page::ConfigFile);
 }
 
-const QString frmMDI::kServerTestCaption = QStringLiteral("Verbindungsdaten jetzt überprüfen");
-
-// While a check runs the test links of page 6 and 7 say so and cannot be clicked again.
-void frmMDI::setServerTestLinksBusy(bool busy)
+KonfigDaten frmMDI::configPageInput()
 {
-    for (int i = 0; i < 2; ++i) {
-        lnkSQLServerTest(i)->setCaption(busy ? QStringLiteral("Prüfe, Moment bitte...")
-                                             : kServerTestCaption);
-        lnkSQLServerTest(i)->setEnabled(!busy);
-    }
+    return m_pages->configFile().input();
 }
 
 void frmMDI::databaseCheckStarted(bool testLinks)
 {
     if (testLinks)
-        setServerTestLinksBusy(true);
+        m_pages->setServerTestBusy(true);
     SetzeWartecursor(true);
     m_inputBlocker = std::make_unique<InputBlocker>(this);
 }
@@ -123,7 +96,7 @@ void frmMDI::databaseCheckFinished(bool testLinks)
 {
     m_inputBlocker.reset();
     if (testLinks)
-        setServerTestLinksBusy(false);
+        m_pages->setServerTestBusy(false);
     SetzeWartecursor(false);
 }
 
@@ -132,6 +105,6 @@ void frmMDI::log(const QString &) {}
 
 void frmMDI::refuseOldFormat()
 {
-    lnkEdition(1)->setEnabled(false);
+    m_pages->editionChoice().closeMultiUser();
     ShowPage(Page::EditionChoice);
 }

@@ -30,7 +30,8 @@ bool isInput(QEvent::Type type)
 } // namespace
 
 InputBlocker::InputBlocker(QWidget *window)
-    : m_window(window)
+    : QObject(window)
+    , m_window(window)
 {
     QCoreApplication::instance()->installEventFilter(this);
 }

@@ -1,24 +1,50 @@
 #pragma once
 
+#include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QString>
 
-// The throw-away PostgreSQL server that the test command starts (tools/test-postgres.sh) with
-// the database "Kontora", reached through psqlODBC in the place of the SQL Server driver. The
-// tests give "127.0.0.1" as the server name; psqlODBC then takes the port from PGPORT.
+// The throw-away PostgreSQL server of the database tests (tools/test-postgres.sh) with the
+// database "Kontora", reached through psqlODBC in the place of the SQL Server driver. ctest
+// starts it as the fixture "postgres" and describes it in the file that KONTORA_TEST_PG_FILE
+// names; a KONTORA_TEST_PG_* variable of the environment (the benchmarks' server) takes
+// precedence. The tests give "127.0.0.1" as the server name; psqlODBC then takes the port from
+// PGPORT.
 namespace TestPostgres {
 
 inline QString setting(const char *name)
 {
-    return qEnvironmentVariable(name);
+    // One NAME=value a line, the value as it is to the end of the line.
+    static const QHash<QString, QString> described = [] {
+        QHash<QString, QString> values;
+        QFile file(qEnvironmentVariable("KONTORA_TEST_PG_FILE"));
+        if (!file.open(QIODevice::ReadOnly))
+            return values;
+        while (!file.atEnd()) {
+            QString line = QString::fromUtf8(file.readLine());
+            if (line.endsWith(u'\n'))
+                line.chop(1);
+            const qsizetype equals = line.indexOf(u'=');
+            if (equals > 0)
+                values.insert(line.left(equals), line.mid(equals + 1));
+        }
+        return values;
+    }();
+    const QString fromEnvironment = qEnvironmentVariable(name);
+    return fromEnvironment.isEmpty() ? described.value(QString::fromLatin1(name)) : fromEnvironment;
 }
 
-// False when the tests run without the test command's server.
+// False when no server is described: the test was started without its fixture.
 inline bool available()
 {
     return !setting("KONTORA_TEST_PG_PORT").isEmpty() &&
            !setting("KONTORA_TEST_PG_DRIVER").isEmpty();
 }
+
+// Why a test that needs the server fails without it.
+inline const char *const kMissing =
+    "No PostgreSQL server: run the test through ctest, whose fixture \"postgres\" starts one.";
 
 inline QString server()
 {

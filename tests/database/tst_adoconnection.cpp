@@ -1,5 +1,5 @@
 // The database connection over ODBC with real drivers: FreeTDS against loopback stand-ins of a
-// SQL Server, psqlODBC against the test command's PostgreSQL server in the SQL Server
+// SQL Server, psqlODBC against the fixture's PostgreSQL server in the SQL Server
 // provider's place, and the SQL Server Browser look-up of named instances.
 #include "common/offthread.h"
 #include "database/adoconnection.h"
@@ -85,8 +85,8 @@ private Q_SLOTS:
 
 void tst_AdoConnection::initTestCase()
 {
-    if (TestPostgres::available())
-        TestPostgres::pointAt(TestPostgres::port());
+    QVERIFY2(TestPostgres::available(), TestPostgres::kMissing);
+    TestPostgres::pointAt(TestPostgres::port());
 }
 
 void tst_AdoConnection::odbcValue_data()
@@ -318,8 +318,6 @@ void tst_AdoConnection::instancePortHandedToFreeTds()
 
 void tst_AdoConnection::postgresOpenReadClose()
 {
-    if (!TestPostgres::available())
-        QSKIP("No PostgreSQL server; tools/run-tests.sh starts one.");
     QVERIFY(TestPostgres::setKonfig(u"integer"_s, {u"206"_s, u"99"_s}));
     AdoConnection connection({TestPostgres::driver(), {}});
     SqlConnectionCheck::configure(connection, {TestPostgres::server(), TestPostgres::login(),
@@ -361,8 +359,6 @@ void tst_AdoConnection::postgresExecute()
     QFETCH(QString, command);
     QFETCH(std::optional<QVariant>, value);
     QFETCH(qint32, error);
-    if (!TestPostgres::available())
-        QSKIP("No PostgreSQL server; tools/run-tests.sh starts one.");
     AdoConnection connection({TestPostgres::driver(), {}});
     SqlConnectionCheck::configure(connection, {TestPostgres::server(), TestPostgres::login(),
                                                TestPostgres::password(), TestPostgres::driver()});
@@ -392,8 +388,6 @@ void tst_AdoConnection::valuesCannotAddAttributes()
     QFETCH(QString, server);
     QFETCH(QString, login);
     QFETCH(QString, password);
-    if (!TestPostgres::available())
-        QSKIP("No PostgreSQL server; tools/run-tests.sh starts one.");
     TestPostgres::pointAt(QString::number(closedPort()));
     const Attempt attempt = attemptOpen(TestPostgres::driver(), server, login, password);
     TestPostgres::pointAt(TestPostgres::port());
@@ -406,8 +400,6 @@ void tst_AdoConnection::descriptionWithoutPassword()
 {
     // The server repeats the login it refuses; a password that is also the login must not
     // reach the description, which keeps the driver's SQLSTATE and code.
-    if (!TestPostgres::available())
-        QSKIP("No PostgreSQL server; tools/run-tests.sh starts one.");
     const QString secret = u"kontora-geheim"_s;
     const Attempt attempt =
         attemptOpen(TestPostgres::driver(), TestPostgres::server(), secret, secret);

@@ -1,5 +1,5 @@
 // The SQL Server connection test without a window: its input checks, the attributes it hands
-// to the driver, and its outcomes against the test command's PostgreSQL server (through
+// to the driver, and its outcomes against the fixture's PostgreSQL server (through
 // psqlODBC in the SQL Server driver's place) and a FreeTDS login refusal, each open on a
 // worker thread as the form runs it.
 #include "common/offthread.h"
@@ -75,14 +75,13 @@ void verifyMessage(const ScriptedDialogs &dialogs, const QString &id, const QStr
 
 void tst_SqlConnectionCheck::initTestCase()
 {
-    if (TestPostgres::available())
-        TestPostgres::pointAt(TestPostgres::port());
+    QVERIFY2(TestPostgres::available(), TestPostgres::kMissing);
+    TestPostgres::pointAt(TestPostgres::port());
 }
 
 void tst_SqlConnectionCheck::cleanup()
 {
-    if (TestPostgres::available())
-        QVERIFY(TestPostgres::setKonfig(u"integer"_s, {u"206"_s}));
+    QVERIFY(TestPostgres::setKonfig(u"integer"_s, {u"206"_s}));
 }
 
 void tst_SqlConnectionCheck::verifyNoPassword(const QList<Request> &messages,
@@ -207,8 +206,6 @@ void tst_SqlConnectionCheck::builds()
     QFETCH(QStringList, rows);
     QFETCH(int, build);
     QFETCH(CheckResult, result);
-    if (!TestPostgres::available())
-        QSKIP("No PostgreSQL server; tools/run-tests.sh starts one.");
     QVERIFY(TestPostgres::setKonfig(type, rows));
     ScriptedDialogs dialogs;
     const SqlConnectionCheck::Outcome outcome = openOnWorker(postgresRequest());
@@ -226,8 +223,6 @@ void tst_SqlConnectionCheck::builds()
 
 void tst_SqlConnectionCheck::missingDatabase()
 {
-    if (!TestPostgres::available())
-        QSKIP("No PostgreSQL server; tools/run-tests.sh starts one.");
     const auto rename = [](const QString &from, const QString &to) {
         return TestPostgres::run(u"SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
                                  "WHERE datname = '"_s +
@@ -275,8 +270,6 @@ void tst_SqlConnectionCheck::openFailures()
     QFETCH(QString, login);
     QFETCH(QString, password);
     QFETCH(QString, reason);
-    if (!TestPostgres::available())
-        QSKIP("No PostgreSQL server; tools/run-tests.sh starts one.");
     ScriptedDialogs dialogs;
     SqlConnectionCheck::Request request = postgresRequest(password);
     request.login = login;

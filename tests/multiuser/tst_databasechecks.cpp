@@ -3,6 +3,7 @@
 // silent server that lets the 5-second timeout run out.
 
 #include "app/startup.h"
+#include "formcontrol.h"
 #include "formteardown.h"
 #include "platform/dialoghandler.h"
 #include "productinstallation.h"
@@ -49,8 +50,7 @@ private Q_SLOTS:
 
 void tst_DatabaseChecks::initTestCase()
 {
-    if (!TestPostgres::available())
-        QSKIP("needs the test command's PostgreSQL server");
+    QVERIFY2(TestPostgres::available(), TestPostgres::kMissing);
     TestPostgres::pointAt(TestPostgres::port());
 }
 
@@ -101,11 +101,12 @@ void tst_DatabaseChecks::connectionTest()
     BusyLook busy;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (!form->isBusy() || !busy.captions.isEmpty())
+        if (!isBusy(form) || !busy.captions.isEmpty())
             return;
         for (int i = 0; i < 2; ++i) {
-            busy.captions.append(form->lnkSQLServerTest(i)->caption());
-            busy.linksEnabled = busy.linksEnabled && form->lnkSQLServerTest(i)->isEnabled();
+            busy.captions.append(control<HoverLink>(form, "lnkSQLServerTest", i)->caption());
+            busy.linksEnabled =
+                busy.linksEnabled && control<HoverLink>(form, "lnkSQLServerTest", i)->isEnabled();
         }
         const QCursor *pointer = QGuiApplication::overrideCursor();
         busy.hourglass = pointer && pointer->shape() == Qt::WaitCursor;
@@ -124,11 +125,11 @@ void tst_DatabaseChecks::connectionTest()
         QVERIFY(busy.closeRefused);
     }
     for (int i = 0; i < 2; ++i) {
-        QCOMPARE(form->lnkSQLServerTest(i)->caption(), kTestCaption);
-        QVERIFY(form->lnkSQLServerTest(i)->isEnabled());
+        QCOMPARE(control<HoverLink>(form, "lnkSQLServerTest", i)->caption(), kTestCaption);
+        QVERIFY(control<HoverLink>(form, "lnkSQLServerTest", i)->isEnabled());
     }
     QVERIFY(!QGuiApplication::overrideCursor());
-    QVERIFY(!form->isBusy());
+    QVERIFY(!isBusy(form));
     QCOMPARE(dialogs.requests().isEmpty(), messageId.isEmpty());
     if (!messageId.isEmpty())
         QCOMPARE(dialogs.requests().constLast().id, messageId);
@@ -136,8 +137,8 @@ void tst_DatabaseChecks::connectionTest()
     QCOMPARE(global().SQLServerName, opened ? server : QString());
     QCOMPARE(server, server.toUpper());
     const bool old = messageId == u"sql.altesformat"_s;
-    QCOMPARE(form->currentPage(), old ? 0 : 6);
-    QCOMPARE(form->lnkEdition(1)->isEnabled(), !old);
+    QCOMPARE(currentPage(form), old ? 0 : 6);
+    QCOMPARE(control<HoverLink>(form, "lnkEdition", 1)->isEnabled(), !old);
 }
 
 QTEST_MAIN(tst_DatabaseChecks)

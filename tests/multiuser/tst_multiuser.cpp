@@ -3,6 +3,7 @@
 // folders, the real registry store, Jet files of the Jet writer read through MDBTools and
 // PostgreSQL in the SQL Server's place.
 
+#include "formcontrol.h"
 #include "formteardown.h"
 #include "jetwriter.h"
 #include "readfile.h"
@@ -52,15 +53,15 @@ public:
 // Page 0 to page 4, then the edition's link.
 void chooseNewEnvironment(frmMDI *form, Edition edition)
 {
-    click(form->lnkEdition(1));
-    click(form->lnkMakeFirstNetz());
-    click(form->lnkEdition(edition == Edition::SmallBusiness ? 2 : 3));
+    click(control<HoverLink>(form, "lnkEdition", 1));
+    click(control<HoverLink>(form, "lnkMakeFirstNetz"));
+    click(control<HoverLink>(form, "lnkEdition", edition == Edition::SmallBusiness ? 2 : 3));
 }
 
 void chooseDirectory(frmMDI *form, int link, const QString &folder)
 {
     ScriptedDialogs::handler().setAutomaticPath(u"lnkNetzDir"_s, folder);
-    click(form->lnkNetzDir(link));
+    click(control<HoverLink>(form, "lnkNetzDir", link));
 }
 
 // The save link of page 7 into folder, as the person would answer the dialog.
@@ -69,7 +70,7 @@ void saveConfigFile(frmMDI *form, const QString &target)
     QVERIFY(QDir().mkpath(QFileInfo(target).path()));
     ScriptedDialogs::handler().setAutomaticPath(u"Dateidialog"_s, target);
     ScriptedDialogs::handler().clearRequests();
-    click(form->lnkMakeKTClient());
+    click(control<HoverLink>(form, "lnkMakeKTClient"));
     QCOMPARE(messageIds(ScriptedDialogs::handler().requests()),
              QStringList{u"konfigdatei.erstellt"_s});
 }
@@ -77,11 +78,11 @@ void saveConfigFile(frmMDI *form, const QString &target)
 // The completion page, KTPfad stored, and the start button starting the product.
 void verifyCompleteAndStart(const Workstation &station, frmMDI *form, const QString &dataDir)
 {
-    QCOMPARE(form->currentPage(), int(Page::Progress));
+    QCOMPARE(currentPage(form), int(Page::Progress));
     QCOMPARE(global().dataDir, dataDir);
     QCOMPARE(station.storedDataDir(), QVariant(dataDir));
     ScriptedDialogs::handler().clearRequests();
-    click(form->cmdStartKontora());
+    click(control<PushButton>(form, "cmdStartKontora"));
     const QList<Request> &requests = ScriptedDialogs::handler().requests();
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests[0].kind, Request::Kind::StartProgram);
@@ -98,10 +99,10 @@ void setUpFurtherWorkstation(const Workstation &first, const QString &dataDir)
     frmMDI *form = further.start();
     QVERIFY(form);
     global().settings.sqlServerDriver = TestPostgres::driver();
-    click(form->lnkEdition(1));
-    click(form->lnkMakeClient());
+    click(control<HoverLink>(form, "lnkEdition", 1));
+    click(control<HoverLink>(form, "lnkMakeClient"));
     ScriptedDialogs::handler().clearRequests();
-    click(form->cmdNetzEdOK());
+    click(control<PushButton>(form, "cmdNetzEdOK"));
     QCOMPARE(messageIds(ScriptedDialogs::handler().requests()), QStringList());
     verifyCompleteAndStart(further, form, dataDir);
 }
@@ -128,8 +129,8 @@ private Q_SLOTS:
 
 void tst_MultiUser::initTestCase()
 {
-    if (TestPostgres::available())
-        TestPostgres::pointAt(TestPostgres::port());
+    QVERIFY2(TestPostgres::available(), TestPostgres::kMissing);
+    TestPostgres::pointAt(TestPostgres::port());
 }
 
 void tst_MultiUser::init()
@@ -144,8 +145,7 @@ void tst_MultiUser::cleanup()
     closeLeftoverForm();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
     ScriptedDialogs::handler().reset();
-    if (TestPostgres::available())
-        QVERIFY(TestPostgres::setKonfig(u"integer"_s, {u"206"_s}));
+    QVERIFY(TestPostgres::setKonfig(u"integer"_s, {u"206"_s}));
     resetGlobal();
 }
 
@@ -155,19 +155,19 @@ void tst_MultiUser::smallBusinessRoad()
     FirstWorkstation first;
     frmMDI *form = first.start();
     chooseNewEnvironment(form, Edition::SmallBusiness);
-    QCOMPARE(form->currentPage(), int(Page::SmallBusiness));
-    QVERIFY(!form->cmdSBEdOK()->isEnabled());
+    QCOMPARE(currentPage(form), int(Page::SmallBusiness));
+    QVERIFY(!control<PushButton>(form, "cmdSBEdOK")->isEnabled());
 
     // A folder not named after the product gets the product-named subfolder.
     chooseDirectory(form, 0, first.root() + u"/Firma"_s);
     const QString caption = first.root() + u"/Firma/Kontora/"_s;
-    QCOMPARE(form->lnkNetzDir(0)->caption(), caption);
-    click(form->cmdSBEdOK());
+    QCOMPARE(control<HoverLink>(form, "lnkNetzDir", 0)->caption(), caption);
+    click(control<PushButton>(form, "cmdSBEdOK"));
 
-    QCOMPARE(form->currentPage(), int(Page::ConfigFile));
-    QVERIFY(form->Hider()->isVisible());
-    QVERIFY(form->lnkMakeKTClient()->isEnabled());
-    QCOMPARE(form->lnkNetzDir(2)->caption(), caption);
+    QCOMPARE(currentPage(form), int(Page::ConfigFile));
+    QVERIFY(control<TabPage>(form, "Hider")->isVisible());
+    QVERIFY(control<HoverLink>(form, "lnkMakeKTClient")->isEnabled());
+    QCOMPARE(control<HoverLink>(form, "lnkNetzDir", 2)->caption(), caption);
     QCOMPARE(readFile(first.root() + u"/Firma/Kontora/Daten/Contact.fdb"_s),
              readFile(first.konfig() + u"/Daten/NewCont.fdb"_s));
     QVERIFY(QFileInfo(first.configFile()).isFile());
@@ -181,23 +181,21 @@ void tst_MultiUser::smallBusinessRoad()
 
 void tst_MultiUser::professionalRoad()
 {
-    if (!TestPostgres::available())
-        QSKIP("needs the test command's PostgreSQL server");
     FirstWorkstation first;
     first.useTestServer();
     frmMDI *form = first.start();
     chooseNewEnvironment(form, Edition::Professional);
-    QCOMPARE(form->currentPage(), int(Page::Professional));
+    QCOMPARE(currentPage(form), int(Page::Professional));
     const QStringList fields{TestPostgres::server(), TestPostgres::login(),
                              TestPostgres::password(), TestPostgres::password()};
     for (int k = 0; k < 4; ++k)
-        form->txtLogin(k)->setText(fields[k]);
-    QVERIFY(!form->cmdProEdOK()->isEnabled());
+        control<FlatEdit>(form, "txtLogin", k)->setText(fields[k]);
+    QVERIFY(!control<PushButton>(form, "cmdProEdOK")->isEnabled());
 
     // Tested before and after the directory is chosen: the hint only while none is.
-    click(form->lnkSQLServerTest(0));
+    click(control<HoverLink>(form, "lnkSQLServerTest", 0));
     chooseDirectory(form, 1, first.root() + u"/Firma/Kontora"_s);
-    click(form->lnkSQLServerTest(0));
+    click(control<HoverLink>(form, "lnkSQLServerTest", 0));
     const QList<Request> tests = ScriptedDialogs::handler().requests();
     QCOMPARE(messageIds(tests),
              QStringList({u"professional.verbindung"_s, u"professional.verbindung"_s}));
@@ -206,13 +204,14 @@ void tst_MultiUser::professionalRoad()
     QCOMPARE(tests[2].style, 65600);
 
     const QString caption = first.root() + u"/Firma/Kontora/"_s;
-    click(form->cmdProEdOK());
-    QCOMPARE(form->currentPage(), int(Page::ConfigFile));
-    QVERIFY(form->Hider()->isVisible());
+    click(control<PushButton>(form, "cmdProEdOK"));
+    QCOMPARE(currentPage(form), int(Page::ConfigFile));
+    QVERIFY(control<TabPage>(form, "Hider")->isVisible());
     for (int k = 0; k < 4; ++k)
-        QCOMPARE(form->txtLoginChk(k)->text(), form->txtLogin(k)->text());
-    QCOMPARE(form->lnkNetzDir(2)->caption(), caption);
-    QVERIFY(form->lnkMakeKTClient()->isEnabled());
+        QCOMPARE(control<FlatEdit>(form, "txtLoginChk", k)->text(),
+                 control<FlatEdit>(form, "txtLogin", k)->text());
+    QCOMPARE(control<HoverLink>(form, "lnkNetzDir", 2)->caption(), caption);
+    QVERIFY(control<HoverLink>(form, "lnkMakeKTClient")->isEnabled());
     QVERIFY(QFileInfo(first.configFile()).isFile());
     // The Professional edition keeps its contacts on the server: no template is left.
     QVERIFY(!QFileInfo::exists(caption + u"Daten/Contact.fdb"_s));
@@ -251,8 +250,6 @@ void tst_MultiUser::configPageTest()
     QFETCH(QStringList, markers);
     QFETCH(QString, message);
     QFETCH(bool, ready);
-    if (edition == Edition::Professional && !TestPostgres::available())
-        QSKIP("needs the test command's PostgreSQL server");
     FirstWorkstation station;
     station.useTestServer();
     const QString shared = station.root() + u"/Geteilt/Kontora"_s;
@@ -266,16 +263,16 @@ void tst_MultiUser::configPageTest()
                                               TestPostgres::password(), TestPostgres::password()}
                                 : QStringList());
 
-    click(form->lnkSQLServerTest(1));
+    click(control<HoverLink>(form, "lnkSQLServerTest", 1));
 
     const QList<Request> &requests = ScriptedDialogs::handler().requests();
     QCOMPARE(messageIds(requests), QStringList{message});
     // The directory as the person chose it.
     if (!ready)
         QVERIFY(requests[0].text.endsWith(u"'"_s + shared + u"'"_s));
-    QCOMPARE(form->lnkMakeKTClient()->isEnabled(), ready);
-    QCOMPARE(form->lnkNetzDir(2)->isEnabled(), !ready);
-    QCOMPARE(form->txtLoginChk(0)->isEnabled(), !ready);
+    QCOMPARE(control<HoverLink>(form, "lnkMakeKTClient")->isEnabled(), ready);
+    QCOMPARE(control<HoverLink>(form, "lnkNetzDir", 2)->isEnabled(), !ready);
+    QCOMPARE(control<FlatEdit>(form, "txtLoginChk", 0)->isEnabled(), !ready);
     QCOMPARE(global().dataDir, shared + u'/');
 }
 
@@ -326,8 +323,6 @@ void tst_MultiUser::refusals()
     QFETCH(QString, chosen);
     QFETCH(QString, message);
     const bool professional = edition == Edition::Professional;
-    if (professional && !TestPostgres::available())
-        QSKIP("needs the test command's PostgreSQL server");
     FirstWorkstation station;
     station.useTestServer();
     const QString root = station.root() + u'/';
@@ -339,22 +334,24 @@ void tst_MultiUser::refusals()
     frmMDI *form = station.start();
     chooseNewEnvironment(form, edition);
     const int link = professional ? 1 : 0;
-    form->lnkNetzDir(link)->setCaption(root + chosen);
+    control<HoverLink>(form, "lnkNetzDir", link)->setCaption(root + chosen);
     if (professional) {
         for (int k = 0; k < 4; ++k)
-            form->txtLogin(k)->setText(k == 0   ? TestPostgres::server()
-                                       : k == 1 ? TestPostgres::login()
-                                                : TestPostgres::password());
+            control<FlatEdit>(form, "txtLogin", k)
+                ->setText(k == 0   ? TestPostgres::server()
+                          : k == 1 ? TestPostgres::login()
+                                   : TestPostgres::password());
     }
-    form->txtLogin_Change(0);
+    retypeFirstField(form, "txtLogin");
 
-    click(professional ? static_cast<QWidget *>(form->cmdProEdOK()) : form->cmdSBEdOK());
+    click(professional ? static_cast<QWidget *>(control<PushButton>(form, "cmdProEdOK"))
+                       : control<PushButton>(form, "cmdSBEdOK"));
 
     const QList<Request> &requests = ScriptedDialogs::handler().requests();
     QCOMPARE(messageIds(requests), QStringList{message});
     QCOMPARE(requests[0].title, u"Konfigurationsabbruch!"_s);
     QCOMPARE(requests[0].style, 65584);
-    QCOMPARE(form->currentPage(), int(professional ? Page::Professional : Page::SmallBusiness));
+    QCOMPARE(currentPage(form), int(professional ? Page::Professional : Page::SmallBusiness));
     QCOMPARE(treeSnapshot(station.konfig(), true), konfig);
     QVERIFY(!QFileInfo::exists(station.configFile()));
 }
@@ -368,9 +365,10 @@ void tst_MultiUser::failedCopyIsNeverTakenForASetUp()
     frmMDI *form = station.start();
     chooseNewEnvironment(form, Edition::SmallBusiness);
     chooseDirectory(form, 0, station.root() + u"/Firma/Kontora"_s);
-    click(form->cmdSBEdOK());
-    QCOMPARE(form->currentPage(), int(Page::Progress));
-    QCOMPARE(form->lblStat()->caption(), u"Beim Kopiervorgang sind Fehler aufgetreten."_s);
+    click(control<PushButton>(form, "cmdSBEdOK"));
+    QCOMPARE(currentPage(form), int(Page::Progress));
+    QCOMPARE(control<Label>(form, "lblStat")->caption(),
+             u"Beim Kopiervorgang sind Fehler aufgetreten."_s);
     QVERIFY(!QFileInfo::exists(station.configFile()));
     form->close();
     letClosedFormGo();
@@ -380,10 +378,10 @@ void tst_MultiUser::failedCopyIsNeverTakenForASetUp()
     chooseNewEnvironment(form, Edition::SmallBusiness);
     chooseDirectory(form, 0, station.root() + u"/Firma/Kontora"_s);
     ScriptedDialogs::handler().clearRequests();
-    click(form->cmdSBEdOK());
+    click(control<PushButton>(form, "cmdSBEdOK"));
     QCOMPARE(messageIds(ScriptedDialogs::handler().requests()),
              QStringList{u"smallbusiness.vorhanden"_s});
-    QCOMPARE(form->currentPage(), int(Page::SmallBusiness));
+    QCOMPARE(currentPage(form), int(Page::SmallBusiness));
     QVERIFY(!station.storedDataDir().isValid());
 }
 

@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "common/verzeichnisexistiert.h"
 #include "filesystemfaults.h"
+#include "formcontrol.h"
 #include "formteardown.h"
 #include "platform/dialoghandler.h"
 #include "platform/registry.h"
@@ -20,7 +21,7 @@
 #include "wizard/controls/progressbar.h"
 #include "wizard/controls/pushbutton.h"
 #include "wizard/frmmdi.h"
-#include "wizard/progresspage.h"
+#include "wizard/progressdisplay.h"
 
 #include <QApplication>
 #include <QDir>
@@ -166,7 +167,7 @@ public:
 private:
     void note(const Request &request)
     {
-        const frmMDI *form = frmMDI::instance();
+        const frmMDI *form = openForm();
         seen.append({request, form && form->isVisible()});
     }
 
@@ -190,7 +191,7 @@ QString testEnvironmentQuestion(const QString &earlierDirectory)
 
 QString headerText(const frmMDI *form)
 {
-    return form->lblHead()->displayText();
+    return control<Label>(form, "lblHead")->displayText();
 }
 
 QColor textColor(const QWidget *widget)
@@ -200,7 +201,7 @@ QColor textColor(const QWidget *widget)
 
 void clickPersonal(frmMDI *form)
 {
-    QTest::mouseClick(form->lnkEdition(0), Qt::LeftButton);
+    QTest::mouseClick(control<HoverLink>(form, "lnkEdition", 0), Qt::LeftButton);
 }
 
 enum class Fault {
@@ -293,22 +294,24 @@ void tst_Personal::setsUpAndStartsTheProduct()
     clickPersonal(form);
 
     // The completion page.
-    QCOMPARE(form->currentPage(), 1);
+    QCOMPARE(currentPage(form), 1);
     QCOMPARE(headerText(form), QStringLiteral("Vielen Dank, dass Sie Kontora einsetzen!"));
-    QVERIFY(form->lblHead()->isMarkup());
-    QCOMPARE(form->lblPerHead()->caption(),
+    QVERIFY(control<Label>(form, "lblHead")->isMarkup());
+    QCOMPARE(control<Label>(form, "lblPerHead")->caption(),
              QStringLiteral("Die Konfiguration wurde erfolgreich abgeschlossen."));
-    QVERIFY(form->lblPerHead()->isVisible());
-    QCOMPARE(textColor(form->lblPerHead()), QColor(0, 128, 0));
+    QVERIFY(control<Label>(form, "lblPerHead")->isVisible());
+    QCOMPARE(textColor(control<Label>(form, "lblPerHead")), QColor(0, 128, 0));
     // Folders and files alike are steps; the bar is full.
-    QCOMPARE(form->prgss()->maximum(), qint32(installation.expectedCopy().size()));
-    QCOMPARE(form->prgss()->value(), form->prgss()->maximum());
-    QVERIFY(!form->infPersonal()->isVisible());
-    QVERIFY(form->cmdStartKontora()->isVisible());
-    QCOMPARE(form->cmdStartKontora()->text(), caption);
-    QVERIFY(!form->cmdGoBack()->isVisible());
-    QVERIFY(!form->cmdHelp()->isVisible());
-    QVERIFY(!form->cmdExit(1)->isVisible());
+    QCOMPARE(control<ProgressBar>(form, "prgss")->maximum(),
+             qint32(installation.expectedCopy().size()));
+    QCOMPARE(control<ProgressBar>(form, "prgss")->value(),
+             control<ProgressBar>(form, "prgss")->maximum());
+    QVERIFY(!control<InfoPanel>(form, "infPersonal")->isVisible());
+    QVERIFY(control<PushButton>(form, "cmdStartKontora")->isVisible());
+    QCOMPARE(control<PushButton>(form, "cmdStartKontora")->text(), caption);
+    QVERIFY(!control<PushButton>(form, "cmdGoBack")->isVisible());
+    QVERIFY(!control<PushButton>(form, "cmdHelp")->isVisible());
+    QVERIFY(!control<PushButton>(form, "cmdExit", 1)->isVisible());
     QVERIFY(dialogs.requests().isEmpty());
 
     // The data directory: the visible tree byte for byte, the templates put in place.
@@ -317,9 +320,9 @@ void tst_Personal::setsUpAndStartsTheProduct()
     QCOMPARE(treeSnapshot(dataDir, true), expected);
     QCOMPARE(installation.storedDataDir(), QVariant(dataDir));
 
-    QTest::mouseClick(form->cmdStartKontora(), Qt::LeftButton);
+    QTest::mouseClick(control<PushButton>(form, "cmdStartKontora"), Qt::LeftButton);
     letClosedFormGo();
-    QVERIFY(!frmMDI::instance());
+    QVERIFY(!openForm());
     QVERIFY(!global().registry);
     QCOMPARE(dialogs.requests().size(), 1);
     const Request &start = dialogs.requests().constFirst();
@@ -336,7 +339,7 @@ void tst_Personal::secondRunStopsAtTheExistingSetup()
     installation.fillKonfig();
     clickPersonal(installation.start());
     QVERIFY(QFileInfo(installation.dataDir() + QStringLiteral("/Daten/Contact.fdb")).isFile());
-    frmMDI::instance()->close();
+    openForm()->close();
     letClosedFormGo();
     resetGlobal();
     // Work done in the data directory since then must survive.
@@ -344,28 +347,28 @@ void tst_Personal::secondRunStopsAtTheExistingSetup()
     const QMap<QString, QByteArray> before = treeSnapshot(installation.dataDir(), true);
 
     frmMDI *form = installation.start();
-    const QPoint headingPlace = form->lblPerHead()->pos();
+    const QPoint headingPlace = control<Label>(form, "lblPerHead")->pos();
     clickPersonal(form);
 
-    QCOMPARE(form->currentPage(), 1);
+    QCOMPARE(currentPage(form), 1);
     QCOMPARE(headerText(form), QStringLiteral("Fehler!"));
-    QVERIFY(!form->lblPerHead()->isVisible());
-    QCOMPARE(form->infPersonal()->y(), headingPlace.y());
-    QCOMPARE(form->infPersonal()->text(),
+    QVERIFY(!control<Label>(form, "lblPerHead")->isVisible());
+    QCOMPARE(control<InfoPanel>(form, "infPersonal")->y(), headingPlace.y());
+    QCOMPARE(control<InfoPanel>(form, "infPersonal")->text(),
              QStringLiteral("Abbruch: Kontora wurde bereits eingerichtet!"));
-    QCOMPARE(form->infPersonal()->textColor(), kDarkRed);
-    QCOMPARE(form->lblStat()->caption(),
+    QCOMPARE(control<InfoPanel>(form, "infPersonal")->textColor(), kDarkRed);
+    QCOMPARE(control<Label>(form, "lblStat")->caption(),
              QStringLiteral("Siehe: '") + installation.dataDir() + QStringLiteral("/'"));
-    QVERIFY(form->cmdExit(1)->isVisible());
-    QVERIFY(!form->cmdStartKontora()->isVisible());
+    QVERIFY(control<PushButton>(form, "cmdExit", 1)->isVisible());
+    QVERIFY(!control<PushButton>(form, "cmdStartKontora")->isVisible());
     // Written again, this time as the flow found it: without a final separator.
     QCOMPARE(installation.storedDataDir(), QVariant(installation.dataDir()));
     QCOMPARE(treeSnapshot(installation.dataDir(), true), before);
     QVERIFY(dialogs.requests().isEmpty());
 
-    QTest::mouseClick(form->cmdExit(1), Qt::LeftButton);
+    QTest::mouseClick(control<PushButton>(form, "cmdExit", 1), Qt::LeftButton);
     letClosedFormGo();
-    QVERIFY(!frmMDI::instance());
+    QVERIFY(!openForm());
 }
 
 void tst_Personal::earlierVersions_data()
@@ -434,12 +437,12 @@ void tst_Personal::earlierVersions()
         QCOMPARE(last.request.style, 48);
         QVERIFY(!last.wizardVisible);
         letClosedFormGo();
-        QVERIFY(!frmMDI::instance());
+        QVERIFY(!openForm());
         QVERIFY(!QFileInfo::exists(installation.dataDir()));
         QVERIFY(!installation.storedDataDir().isValid());
     } else {
-        frmMDI *form = frmMDI::instance();
-        QVERIFY(form && form->cmdStartKontora()->isVisible());
+        frmMDI *form = openForm();
+        QVERIFY(form && control<PushButton>(form, "cmdStartKontora")->isVisible());
         QCOMPARE(treeSnapshot(installation.dataDir(), true), installation.expectedCopy());
     }
 }
@@ -455,10 +458,10 @@ void tst_Personal::countsFoldersAndFilesAsSteps()
 
     clickPersonal(form);
 
-    QCOMPARE(form->prgss()->maximum(), 12);
-    QCOMPARE(form->prgss()->value(), 12);
-    QCOMPARE(form->lblStat()->caption(), QStringLiteral("Schritt 12 von 12"));
-    QVERIFY(form->cmdStartKontora()->isVisible());
+    QCOMPARE(control<ProgressBar>(form, "prgss")->maximum(), 12);
+    QCOMPARE(control<ProgressBar>(form, "prgss")->value(), 12);
+    QCOMPARE(control<Label>(form, "lblStat")->caption(), QStringLiteral("Schritt 12 von 12"));
+    QVERIFY(control<PushButton>(form, "cmdStartKontora")->isVisible());
 }
 
 void tst_Personal::progressPageKeepsTheCountReached()
@@ -466,7 +469,7 @@ void tst_Personal::progressPageKeepsTheCountReached()
     ProgressBar bar;
     Label status;
     SharedProgress progress;
-    ProgressPage page(&bar, &status, progress);
+    ProgressDisplay page(&bar, &status, progress);
     progress.setMaximum(1000);
     for (qint32 count = 1; count <= 7; ++count)
         progress.step(count);
@@ -568,25 +571,26 @@ void tst_Personal::faultsEndOnTheProgressPage()
     ::chmod(QFile::encodeName(installation.konfig()).constData(), 0755);
     ::chmod(QFile::encodeName(installation.baseFolder()).constData(), 0755);
 
-    QCOMPARE(form->currentPage(), 1);
+    QCOMPARE(currentPage(form), 1);
     if (panel.isEmpty()) {
-        QVERIFY(form->cmdStartKontora()->isVisible());
-        QCOMPARE(form->prgss()->value(), form->prgss()->maximum());
+        QVERIFY(control<PushButton>(form, "cmdStartKontora")->isVisible());
+        QCOMPARE(control<ProgressBar>(form, "prgss")->value(),
+                 control<ProgressBar>(form, "prgss")->maximum());
         QCOMPARE(installation.storedDataDir(), QVariant(installation.dataDir() + u'/'));
         QCOMPARE(treeSnapshot(installation.dataDir(), true), installation.expectedCopy());
         return;
     }
     status.replace(QLatin1Char('@'), installation.dataDir());
-    QCOMPARE(form->infPersonal()->text(), panel);
-    QCOMPARE(form->infPersonal()->textColor(), kDarkRed);
-    QCOMPARE(form->lblStat()->caption(), status);
-    QCOMPARE(form->cmdExit(1)->isVisible(), closeButton);
-    QVERIFY(!form->cmdStartKontora()->isVisible());
+    QCOMPARE(control<InfoPanel>(form, "infPersonal")->text(), panel);
+    QCOMPARE(control<InfoPanel>(form, "infPersonal")->textColor(), kDarkRed);
+    QCOMPARE(control<Label>(form, "lblStat")->caption(), status);
+    QCOMPARE(control<PushButton>(form, "cmdExit", 1)->isVisible(), closeButton);
+    QVERIFY(!control<PushButton>(form, "cmdStartKontora")->isVisible());
     // Only the two faults of the flow itself change the page's layout.
     const bool flowFault = panel == kNoWriteRightsPanel;
     QCOMPARE(headerText(form),
              flowFault ? QStringLiteral("Fehler!") : QStringLiteral("Moment bitte..."));
-    QCOMPARE(form->lblPerHead()->isVisible(), !flowFault);
+    QCOMPARE(control<Label>(form, "lblPerHead")->isVisible(), !flowFault);
     QVERIFY(!installation.storedDataDir().isValid());
     QVERIFY(dialogs.requests().isEmpty());
 }
@@ -631,18 +635,18 @@ void tst_Personal::copyFailureDisplay()
 
     QCOMPARE(global().dataDir, dataDir + u'/');
     if (status.isEmpty()) {
-        QCOMPARE(form->infPersonal()->text(), QStringLiteral("In Arbeit..."));
-        QVERIFY(!form->cmdExit(1)->isVisible());
+        QCOMPARE(control<InfoPanel>(form, "infPersonal")->text(), QStringLiteral("In Arbeit..."));
+        QVERIFY(!control<PushButton>(form, "cmdExit", 1)->isVisible());
         QVERIFY(QFileInfo(dataDir + QStringLiteral("/Daten/Contact.fdb")).isFile());
     } else {
-        QCOMPARE(form->infPersonal()->text(), kCopyFailedPanel);
-        QCOMPARE(form->infPersonal()->textColor(), kDarkRed);
-        QCOMPARE(form->lblStat()->caption(), status);
-        QVERIFY(form->cmdExit(1)->isVisible());
+        QCOMPARE(control<InfoPanel>(form, "infPersonal")->text(), kCopyFailedPanel);
+        QCOMPARE(control<InfoPanel>(form, "infPersonal")->textColor(), kDarkRed);
+        QCOMPARE(control<Label>(form, "lblStat")->caption(), status);
+        QVERIFY(control<PushButton>(form, "cmdExit", 1)->isVisible());
     }
     // The page's heading is the flows' business.
     QCOMPARE(headerText(form), QStringLiteral("Moment bitte..."));
-    QVERIFY(form->lblPerHead()->isVisible());
+    QVERIFY(control<Label>(form, "lblPerHead")->isVisible());
     QVERIFY(dialogs.requests().isEmpty());
 }
 
@@ -664,8 +668,8 @@ void tst_Personal::completionWithoutRegistryStore()
     QCOMPARE(message.title, QStringLiteral("Key-Zugriffsfehler 4"));
     QCOMPARE(message.style, Platform::MsgStyle::Critical);
     QCOMPARE(headerText(form), QStringLiteral("Vielen Dank, dass Sie Kontora einsetzen!"));
-    QVERIFY(form->cmdStartKontora()->isVisible());
-    QCOMPARE(form->currentPage(), 1);
+    QVERIFY(control<PushButton>(form, "cmdStartKontora")->isVisible());
+    QCOMPARE(currentPage(form), 1);
 }
 
 // As when two flows end one after the other: the value is written again, the page stays.
@@ -685,11 +689,13 @@ void tst_Personal::completionStepTwice()
 
     QCOMPARE(installation.storedDataDir(), QVariant(dataDir));
     QCOMPARE(headerText(form), QStringLiteral("Vielen Dank, dass Sie Kontora einsetzen!"));
-    QCOMPARE(form->cmdStartKontora()->text(), QStringLiteral("Schließen und Kontora starten"));
-    QVERIFY(form->cmdStartKontora()->isVisible());
-    QVERIFY(!form->infPersonal()->isVisible());
-    QCOMPARE(form->prgss()->value(), form->prgss()->maximum());
-    QCOMPARE(form->currentPage(), 1);
+    QCOMPARE(control<PushButton>(form, "cmdStartKontora")->text(),
+             QStringLiteral("Schließen und Kontora starten"));
+    QVERIFY(control<PushButton>(form, "cmdStartKontora")->isVisible());
+    QVERIFY(!control<InfoPanel>(form, "infPersonal")->isVisible());
+    QCOMPARE(control<ProgressBar>(form, "prgss")->value(),
+             control<ProgressBar>(form, "prgss")->maximum());
+    QCOMPARE(currentPage(form), 1);
     QVERIFY(dialogs.requests().isEmpty());
 }
 
@@ -710,7 +716,7 @@ public:
     {
         QObject::connect(&m_timer, &QTimer::timeout,
                          [form, whileBusy = std::move(whileBusy), this] {
-                             if (!form->isBusy())
+                             if (!isBusy(form))
                                  return;
                              ++ticks;
                              whileBusy();
@@ -734,7 +740,7 @@ void tst_Personal::windowStaysResponsiveDuringTheCopy()
     QStringList captions;
     BusyWatch watch(form, [&] {
         closeRefused = closeRefused && !form->close() && form->isVisible();
-        captions.append(form->lblStat()->caption());
+        captions.append(control<Label>(form, "lblStat")->caption());
     });
 
     clickPersonal(form);
@@ -745,8 +751,9 @@ void tst_Personal::windowStaysResponsiveDuringTheCopy()
     const QRegularExpression step(QStringLiteral("^Schritt \\d+ von %1$").arg(kManyFiles + 1));
     QVERIFY(!captions.filter(step).isEmpty());
     QVERIFY(form->isVisible());
-    QVERIFY(form->cmdStartKontora()->isVisible());
-    QCOMPARE(form->lblStat()->caption(), QStringLiteral("Schritt %1 von %1").arg(kManyFiles + 1));
+    QVERIFY(control<PushButton>(form, "cmdStartKontora")->isVisible());
+    QCOMPARE(control<Label>(form, "lblStat")->caption(),
+             QStringLiteral("Schritt %1 von %1").arg(kManyFiles + 1));
 }
 
 // A failed copy takes its work away: nothing a later run could take for a set-up, no KTPfad; and
@@ -761,7 +768,7 @@ void tst_Personal::failedCopyLeavesNoDataDirectory()
 
     clickPersonal(form);
 
-    QCOMPARE(form->lblStat()->caption(), kIncompleteText);
+    QCOMPARE(control<Label>(form, "lblStat")->caption(), kIncompleteText);
     QVERIFY(QDir(installation.baseFolder())
                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
                 .isEmpty());
@@ -773,7 +780,7 @@ void tst_Personal::failedCopyLeavesNoDataDirectory()
     QVERIFY(QFile::remove(installation.konfig() + QStringLiteral("/Daten/Verloren.fdb")));
     form = installation.start();
     clickPersonal(form);
-    QVERIFY(form->cmdStartKontora()->isVisible());
+    QVERIFY(control<PushButton>(form, "cmdStartKontora")->isVisible());
     QCOMPARE(treeSnapshot(installation.dataDir(), true), installation.expectedCopy());
 }
 
@@ -793,7 +800,7 @@ void tst_Personal::loserOfTwoRunsFindsTheOtherOnesDirectory()
     clickPersonal(form);
 
     QVERIFY(watch.ticks > 0);
-    QCOMPARE(form->infPersonal()->text(),
+    QCOMPARE(control<InfoPanel>(form, "infPersonal")->text(),
              QStringLiteral("Abbruch: Kontora wurde bereits eingerichtet!"));
     const QMap<QString, QByteArray> other{
         {QStringLiteral("Daten/"), QByteArrayLiteral("<dir>")},
@@ -816,7 +823,7 @@ void tst_Personal::dataDirectoryInsideKonfigIsRefused()
     clickPersonal(form);
 
     QCOMPARE(headerText(form), QStringLiteral("Fehler!"));
-    QCOMPARE(form->infPersonal()->text(),
+    QCOMPARE(control<InfoPanel>(form, "infPersonal")->text(),
              QStringLiteral("Das Datenverzeichnis darf nicht im Ordner 'Konfig' der "
                             "Kontora-Installation liegen."));
     QCOMPARE(treeSnapshot(installation.konfig(), true), before);
@@ -844,7 +851,7 @@ void tst_Personal::refusedTestEnvironmentEndsTheProcess()
 
     QVERIFY(!timedOut);
     letClosedFormGo();
-    QVERIFY(!frmMDI::instance());
+    QVERIFY(!openForm());
     QVERIFY(!QFileInfo::exists(installation.dataDir()));
 }
 

@@ -5,7 +5,18 @@
 
 #include "wizard/frmmdi.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+
+// The form that is still there, or nullptr.
+inline frmMDI *openForm()
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (auto *form = qobject_cast<frmMDI *>(window))
+            return form;
+    }
+    return nullptr;
+}
 
 // Deletes the closed form, as the event loop would.
 inline void letClosedFormGo()
@@ -16,7 +27,7 @@ inline void letClosedFormGo()
 // Closes a form that a test left open, like the window's close box, and deletes it.
 inline void closeLeftoverForm()
 {
-    if (frmMDI *form = frmMDI::instance())
+    if (frmMDI *form = openForm())
         form->close();
     letClosedFormGo();
 }

@@ -142,12 +142,12 @@ private Q_SLOTS:
 void tst_Unattended::initTestCase()
 {
     QVERIFY(QFileInfo::exists(QStringLiteral(KONTORA_INSTASSIST)));
+    QVERIFY2(TestPostgres::available(), TestPostgres::kMissing);
 }
 
 void tst_Unattended::cleanup()
 {
-    if (TestPostgres::available())
-        QVERIFY(TestPostgres::setKonfig(QStringLiteral("integer"), {QStringLiteral("206")}));
+    QVERIFY(TestPostgres::setKonfig(QStringLiteral("integer"), {QStringLiteral("206")}));
 }
 
 void tst_Unattended::smallBusiness_data()
@@ -233,8 +233,6 @@ void tst_Unattended::professional()
     QFETCH(int, exitCode);
     QFETCH(QString, message);
     QFETCH(QStringList, outcome);
-    if (!TestPostgres::available())
-        QSKIP("needs the test command's PostgreSQL server");
     QVERIFY(TestPostgres::setKonfig(QStringLiteral("integer"), {build}));
     Station station;
     station.settings("[Database]\nSqlServerDriver=" + TestPostgres::driver().toUtf8() + '\n');
@@ -648,8 +646,6 @@ void tst_Unattended::boundedWaits()
         launch.wrapper = nameServer->wrapper();
         server = QStringLiteral("sqlserver.kontora.test");
     } else if (kind == u"lock") {
-        if (!TestPostgres::available())
-            QSKIP("needs the test command's PostgreSQL server");
         driver = TestPostgres::driver().toUtf8();
         lock = std::make_unique<TestPostgres::KonfigLock>();
         QTRY_VERIFY_WITH_TIMEOUT(TestPostgres::KonfigLock::held(), 30000);

@@ -1,5 +1,6 @@
 #include "tst_formtexts.h"
 
+#include "formcontrol.h"
 #include "formfixture.h"
 #include "platform/dialoghandler.h"
 #include "wizard/controls/hoverlink.h"
@@ -345,14 +346,11 @@ void TestFormTexts::fixedTexts()
     // Every page and the help are visited, so that each control has been made.
     for (quint8 p = 0; p < 8; ++p)
         form->ShowPage(Page(p));
-    auto *help = form->findChild<QAbstractButton *>(u"cmdHelp"_s);
-    QVERIFY(help);
-    help->click();
+    control<QAbstractButton>(form, "cmdHelp")->click();
 
-    const QWidget *control = form->findChild<QWidget *>(name);
-    QVERIFY2(control, qPrintable(name));
-    QCOMPARE(pageOf(control), page);
+    const QWidget *shown = control(form, name);
+    QCOMPARE(pageOf(shown), page);
     text.replace(u"<product>"_s, global().productDir);
     text.replace(u"<maker>"_s, global().settings.makerHost);
-    QCOMPARE(toolTip ? control->toolTip() : shownText(control), text);
+    QCOMPARE(toolTip ? shown->toolTip() : shownText(shown), text);
 }

@@ -1,5 +1,6 @@
 #include "tst_wizardform.h"
 
+#include "formcontrol.h"
 #include "formfixture.h"
 #include "scripteddialogs.h"
 #include "wizard/controls/flatedit.h"
@@ -11,6 +12,8 @@
 #include "wizard/controls/tabcontrol.h"
 #include "wizard/controls/tabpage.h"
 #include "wizard/controls/tag.h"
+#include "wizard/controls/twips.h"
+#include "wizard/pages/headerbar.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -29,7 +32,7 @@ const QString kTemplate = QStringLiteral(
 
 QString headerOf(const frmMDI &form)
 {
-    return form.lblHead()->displayText();
+    return control<Label>(&form, "lblHead")->displayText();
 }
 
 void click(QWidget *control)
@@ -42,27 +45,27 @@ void goTo(frmMDI &form, int page)
 {
     switch (page) {
     case 2:
-        click(form.lnkEdition(1));
+        click(control<HoverLink>(&form, "lnkEdition", 1));
         break;
     case 3:
         goTo(form, 2);
-        click(form.lnkMakeClient());
+        click(control<HoverLink>(&form, "lnkMakeClient"));
         break;
     case 4:
         goTo(form, 2);
-        click(form.lnkMakeFirstNetz());
+        click(control<HoverLink>(&form, "lnkMakeFirstNetz"));
         break;
     case 5:
         goTo(form, 4);
-        click(form.lnkEdition(2));
+        click(control<HoverLink>(&form, "lnkEdition", 2));
         break;
     case 6:
         goTo(form, 4);
-        click(form.lnkEdition(3));
+        click(control<HoverLink>(&form, "lnkEdition", 3));
         break;
     case 7:
         goTo(form, 3);
-        click(form.lnkMakeConfig(1));
+        click(control<HoverLink>(&form, "lnkMakeConfig", 1));
         break;
     case 1:
         // Only a set-up leads here.
@@ -75,6 +78,11 @@ void goTo(frmMDI &form, int page)
 int pageControl(int item)
 {
     return item == 6 ? 7 : item == 7 ? 6 : item;
+}
+
+bool isHelpOpen(const frmMDI *form)
+{
+    return !control<TabControl>(form, "tabHelp")->isHidden();
 }
 
 bool activate(frmMDI &form)
@@ -132,7 +140,7 @@ void TestWizardForm::cleanup()
 {
     closeLeftoverForm();
     QVERIFY(noWindowOpen());
-    QVERIFY(!frmMDI::instance());
+    QVERIFY(!openForm());
     QVERIFY(!QGuiApplication::overrideCursor());
     Platform::DialogHandler::instance().setPresenter(nullptr);
     Platform::DialogHandler::instance().reset();
@@ -145,42 +153,45 @@ void TestWizardForm::startState()
     frmMDI *form = fixture.show();
     QVERIFY(form);
     QCOMPARE(form->windowTitle(), QStringLiteral("Kontora :: Einrichtungsassistent"));
-    QCOMPARE(form->currentPage(), 0);
-    QVERIFY(form->pan(0)->isVisible());
+    QCOMPARE(currentPage(form), 0);
+    QVERIFY(control<TabPage>(form, "pan", 0)->isVisible());
     for (int i = 1; i < 8; ++i)
-        QVERIFY(!form->pan(i)->isVisible());
+        QVERIFY(!control<TabPage>(form, "pan", i)->isVisible());
     QCOMPARE(headerOf(*form), QStringLiteral("Bitte treffen Sie Ihre Auswahl:"));
-    QVERIFY(form->lblHead()->isMarkup());
-    QCOMPARE(Controls::tag(form->lblHead()), kTemplate);
-    QVERIFY(!form->tabHelp()->isVisible());
-    QVERIFY(!form->cmdCloseHelp()->isVisible());
-    QVERIFY(!form->cmdGoBack()->isVisible());
-    QVERIFY(form->cmdHelp()->isVisible());
-    QCOMPARE(form->cmdHelp()->text(), QStringLiteral("Hilfe"));
-    QCOMPARE(form->cmdHelp()->toolTip(), QStringLiteral("Schnellhilfe anzeigen..."));
-    QCOMPARE(form->Edition, Edition::Personal);
-    QVERIFY(!form->tabTab()->tabBar()->isVisible());
-    QVERIFY(form->systemServices());
+    QVERIFY(control<Label>(form, "lblHead")->isMarkup());
+    QCOMPARE(Controls::tag(control<Label>(form, "lblHead")), kTemplate);
+    QVERIFY(!control<TabControl>(form, "tabHelp")->isVisible());
+    QVERIFY(!control<PushButton>(form, "cmdCloseHelp")->isVisible());
+    QVERIFY(!control<PushButton>(form, "cmdGoBack")->isVisible());
+    QVERIFY(control<PushButton>(form, "cmdHelp")->isVisible());
+    QCOMPARE(control<PushButton>(form, "cmdHelp")->text(), QStringLiteral("Hilfe"));
+    QCOMPARE(control<PushButton>(form, "cmdHelp")->toolTip(),
+             QStringLiteral("Schnellhilfe anzeigen..."));
+    QCOMPARE(chosenEdition(form), Edition::Personal);
+    QVERIFY(!control<TabControl>(form, "tabTab")->tabBar()->isVisible());
 
     // Items 6 and 7 show their pages crosswise, in both tab controls.
-    QCOMPARE(form->tabTab()->widget(6), form->pan(7));
-    QCOMPARE(form->tabTab()->widget(7), form->pan(6));
-    QCOMPARE(form->tabHelp()->widget(6), form->hlp(7));
-    QCOMPARE(form->tabHelp()->widget(7), form->hlp(6));
+    QCOMPARE(control<TabControl>(form, "tabTab")->widget(6), control<TabPage>(form, "pan", 7));
+    QCOMPARE(control<TabControl>(form, "tabTab")->widget(7), control<TabPage>(form, "pan", 6));
+    QCOMPARE(control<TabControl>(form, "tabHelp")->widget(6), control<TabPage>(form, "hlp", 7));
+    QCOMPARE(control<TabControl>(form, "tabHelp")->widget(7), control<TabPage>(form, "hlp", 6));
 
-    QCOMPARE(form->hovAppPath()->caption(), global().productDir);
-    QVERIFY(form->lblHideText()->caption().contains(QStringLiteral("  >>> '") +
-                                                    global().productDir + QLatin1Char('\'')));
-    QVERIFY(!form->lblHideText()->caption().contains(QStringLiteral("@InstPfad")));
-    QVERIFY(!form->Hider()->isVisibleTo(form->pan(6)));
-    QVERIFY(!form->cmdSBEdOK()->isEnabled());
-    QVERIFY(!form->cmdProEdOK()->isEnabled());
-    QVERIFY(!form->lnkMakeKTClient()->isEnabled());
-    QVERIFY(Controls::tag(form->lnkMakeKTClient()).isEmpty());
-    QVERIFY(!form->cmdStartKontora()->isVisibleTo(form->pan(1)));
-    QVERIFY(!form->cmdExit(1)->isVisibleTo(form->pan(1)));
-    QCOMPARE(form->lnkNetzDir(0)->caption(), QStringLiteral("C:\\"));
-    QCOMPARE(form->cmdCloseHelp()->text(), QStringLiteral(" Zurück") + QChar(0x00A0));
+    QCOMPARE(control<HoverLink>(form, "hovAppPath")->caption(), global().productDir);
+    QVERIFY(control<Label>(form, "lblHideText")
+                ->caption()
+                .contains(QStringLiteral("  >>> '") + global().productDir + QLatin1Char('\'')));
+    QVERIFY(!control<Label>(form, "lblHideText")->caption().contains(QStringLiteral("@InstPfad")));
+    QVERIFY(!control<TabPage>(form, "Hider")->isVisibleTo(control<TabPage>(form, "pan", 6)));
+    QVERIFY(!control<PushButton>(form, "cmdSBEdOK")->isEnabled());
+    QVERIFY(!control<PushButton>(form, "cmdProEdOK")->isEnabled());
+    QVERIFY(!control<HoverLink>(form, "lnkMakeKTClient")->isEnabled());
+    QVERIFY(!control<PushButton>(form, "cmdStartKontora")
+                 ->isVisibleTo(control<TabPage>(form, "pan", 1)));
+    QVERIFY(
+        !control<PushButton>(form, "cmdExit", 1)->isVisibleTo(control<TabPage>(form, "pan", 1)));
+    QCOMPARE(control<HoverLink>(form, "lnkNetzDir", 0)->caption(), QStringLiteral("C:\\"));
+    QCOMPARE(control<PushButton>(form, "cmdCloseHelp")->text(),
+             QStringLiteral(" Zurück") + QChar(0x00A0));
 }
 
 void TestWizardForm::pages_data()
@@ -213,18 +224,18 @@ void TestWizardForm::pages()
     frmMDI *form = fixture.show();
     QVERIFY(form);
     goTo(*form, page);
-    QCOMPARE(form->currentPage(), page);
-    QVERIFY(form->pan(pageControl(page))->isVisible());
+    QCOMPARE(currentPage(form), page);
+    QVERIFY(control<TabPage>(form, "pan", pageControl(page))->isVisible());
     QCOMPARE(headerOf(*form), header);
-    QCOMPARE(form->cmdGoBack()->isVisible(), back);
-    QCOMPARE(form->cmdHelp()->isVisible(), help);
+    QCOMPARE(control<PushButton>(form, "cmdGoBack")->isVisible(), back);
+    QCOMPARE(control<PushButton>(form, "cmdHelp")->isVisible(), help);
 
     if (back) {
-        click(form->cmdGoBack());
-        QCOMPARE(form->currentPage(), 0);
+        click(control<PushButton>(form, "cmdGoBack"));
+        QCOMPARE(currentPage(form), 0);
         QCOMPARE(headerOf(*form), QStringLiteral("Bitte treffen Sie Ihre Auswahl:"));
-        QVERIFY(!form->cmdGoBack()->isVisible());
-        QVERIFY(form->cmdHelp()->isVisible());
+        QVERIFY(!control<PushButton>(form, "cmdGoBack")->isVisible());
+        QVERIFY(control<PushButton>(form, "cmdHelp")->isVisible());
     }
 }
 
@@ -234,15 +245,16 @@ void TestWizardForm::headerTemplateKept()
     frmMDI *form = fixture.show();
     QVERIFY(form);
     // A text that itself holds the placeholder does not spoil later headers.
-    form->setHeader(QStringLiteral("Fehler @TXT!"));
+    control<HeaderBar>(form, "lblHead")->setHeader(QStringLiteral("Fehler @TXT!"));
     QCOMPARE(headerOf(*form), QStringLiteral("Fehler @TXT!"));
-    form->setHeader(QStringLiteral("Vielen Dank, dass Sie Kontora einsetzen!"));
+    control<HeaderBar>(form, "lblHead")
+        ->setHeader(QStringLiteral("Vielen Dank, dass Sie Kontora einsetzen!"));
     form->ShowPage(Page(5));
-    QCOMPARE(form->lblHead()->caption(),
+    QCOMPARE(control<Label>(form, "lblHead")->caption(),
              QString(kTemplate).replace(QStringLiteral("@TXT"),
                                         QStringLiteral("Small-Business-Edition einrichten")));
-    QCOMPARE(Controls::tag(form->lblHead()), kTemplate);
-    QVERIFY(form->lblHead()->isMarkup());
+    QCOMPARE(Controls::tag(control<Label>(form, "lblHead")), kTemplate);
+    QVERIFY(control<Label>(form, "lblHead")->isMarkup());
 }
 
 void TestWizardForm::headerTakesAnyText_data()
@@ -263,10 +275,10 @@ void TestWizardForm::headerTakesAnyText()
     frmMDI *form = fixture.show();
     QVERIFY(form);
 
-    form->setHeader(text);
-    QVERIFY(form->lblHead()->isMarkup());
+    control<HeaderBar>(form, "lblHead")->setHeader(text);
+    QVERIFY(control<Label>(form, "lblHead")->isMarkup());
     QCOMPARE(headerOf(*form), text);
-    QCOMPARE(Controls::tag(form->lblHead()), kTemplate);
+    QCOMPARE(Controls::tag(control<Label>(form, "lblHead")), kTemplate);
 }
 
 void TestWizardForm::editionLinks_data()
@@ -288,12 +300,13 @@ void TestWizardForm::editionLinks()
     FormFixture fixture;
     frmMDI *form = fixture.show();
     QVERIFY(form);
-    form->Edition = Edition::Professional;
+    chooseEdition(form, Edition::Professional);
+    form->ShowPage(Page::EditionChoice);
     if (link != 1)
         goTo(*form, 4);
-    click(form->lnkEdition(link));
-    QCOMPARE(form->currentPage(), page);
-    QCOMPARE(int(form->Edition), edition);
+    click(control<HoverLink>(form, "lnkEdition", link));
+    QCOMPARE(currentPage(form), page);
+    QCOMPARE(int(chosenEdition(form)), edition);
     QVERIFY(ScriptedDialogs::handler().requests().isEmpty());
 }
 
@@ -324,27 +337,29 @@ void TestWizardForm::helpShowsPageItWasOpenedFor()
     frmMDI *form = fixture.show();
     QVERIFY(form);
     goTo(*form, page);
-    click(form->cmdHelp());
-    QVERIFY(form->isHelpOpen());
-    QVERIFY(form->tabHelp()->isVisible());
-    QVERIFY(form->cmdCloseHelp()->isVisible());
-    QCOMPARE(form->tabHelp()->selectedItem(), page);
-    QVERIFY(form->hlp(helpPage)->isVisible());
-    QCOMPARE(form->tabHelp()->geometry(), form->tabTab()->geometry());
-    QCOMPARE(form->cmdCloseHelp()->geometry(), QRect(frmMDI::twips(6150), frmMDI::twips(3810),
-                                                     frmMDI::twips(1155), frmMDI::twips(375)));
+    click(control<PushButton>(form, "cmdHelp"));
+    QVERIFY(isHelpOpen(form));
+    QVERIFY(control<TabControl>(form, "tabHelp")->isVisible());
+    QVERIFY(control<PushButton>(form, "cmdCloseHelp")->isVisible());
+    QCOMPARE(control<TabControl>(form, "tabHelp")->selectedItem(), page);
+    QVERIFY(control<TabPage>(form, "hlp", helpPage)->isVisible());
+    QCOMPARE(control<TabControl>(form, "tabHelp")->geometry(),
+             control<TabControl>(form, "tabTab")->geometry());
+    QCOMPARE(control<PushButton>(form, "cmdCloseHelp")->geometry(),
+             QRect(Twips::toPixels(6150), Twips::toPixels(3810), Twips::toPixels(1155),
+                   Twips::toPixels(375)));
 
-    const auto labels = form->hlp(helpPage)->findChildren<Label *>();
+    const auto labels = control<TabPage>(form, "hlp", helpPage)->findChildren<Label *>();
     const bool found = std::any_of(labels.begin(), labels.end(), [&](const Label *label) {
         return label->objectName().startsWith(QStringLiteral("lblHlp")) &&
                label->caption() == heading && label->isVisible();
     });
     QVERIFY(found);
 
-    click(form->cmdCloseHelp());
-    QVERIFY(!form->tabHelp()->isVisible());
-    QVERIFY(!form->cmdCloseHelp()->isVisible());
-    QCOMPARE(form->currentPage(), page);
+    click(control<PushButton>(form, "cmdCloseHelp"));
+    QVERIFY(!control<TabControl>(form, "tabHelp")->isVisible());
+    QVERIFY(!control<PushButton>(form, "cmdCloseHelp")->isVisible());
+    QCOMPARE(currentPage(form), page);
 }
 
 void TestWizardForm::helpStaysOpenAcrossPageChange()
@@ -353,15 +368,17 @@ void TestWizardForm::helpStaysOpenAcrossPageChange()
     frmMDI *form = fixture.show();
     QVERIFY(form);
     goTo(*form, 3);
-    click(form->cmdHelp());
+    click(control<PushButton>(form, "cmdHelp"));
     // Back still works under the open help, which keeps showing the help of page 3.
-    click(form->cmdGoBack());
-    QCOMPARE(form->currentPage(), 0);
-    QVERIFY(form->isHelpOpen());
-    QCOMPARE(form->tabHelp()->selectedItem(), 3);
-    QVERIFY(form->hlp(3)->isVisible());
-    QVERIFY(form->cmdCloseHelp()->isVisible());
-    QVERIFY(form->cmdCloseHelp()->geometry().intersects(form->tabHelp()->geometry()));
+    click(control<PushButton>(form, "cmdGoBack"));
+    QCOMPARE(currentPage(form), 0);
+    QVERIFY(isHelpOpen(form));
+    QCOMPARE(control<TabControl>(form, "tabHelp")->selectedItem(), 3);
+    QVERIFY(control<TabPage>(form, "hlp", 3)->isVisible());
+    QVERIFY(control<PushButton>(form, "cmdCloseHelp")->isVisible());
+    QVERIFY(control<PushButton>(form, "cmdCloseHelp")
+                ->geometry()
+                .intersects(control<TabControl>(form, "tabHelp")->geometry()));
 }
 
 void TestWizardForm::helpButtonPressedTwice()
@@ -370,17 +387,17 @@ void TestWizardForm::helpButtonPressedTwice()
     frmMDI *form = fixture.show();
     QVERIFY(form);
     goTo(*form, 5);
-    click(form->cmdHelp());
-    click(form->cmdHelp());
-    QVERIFY(form->isHelpOpen());
-    QCOMPARE(form->tabHelp()->selectedItem(), 5);
+    click(control<PushButton>(form, "cmdHelp"));
+    click(control<PushButton>(form, "cmdHelp"));
+    QVERIFY(isHelpOpen(form));
+    QCOMPARE(control<TabControl>(form, "tabHelp")->selectedItem(), 5);
 
     // Pressed again after the page changed under the help: now the help of the new page.
-    click(form->cmdGoBack());
-    click(form->cmdHelp());
-    QVERIFY(form->isHelpOpen());
-    QCOMPARE(form->tabHelp()->selectedItem(), 0);
-    QVERIFY(form->hlp(0)->isVisible());
+    click(control<PushButton>(form, "cmdGoBack"));
+    click(control<PushButton>(form, "cmdHelp"));
+    QVERIFY(isHelpOpen(form));
+    QCOMPARE(control<TabControl>(form, "tabHelp")->selectedItem(), 0);
+    QVERIFY(control<TabPage>(form, "hlp", 0)->isVisible());
 }
 
 // While the help covers the page, the keyboard cannot reach the page's controls either: Tab
@@ -391,21 +408,21 @@ void TestWizardForm::helpCoversThePageForTheKeyboard()
     frmMDI *form = fixture.show();
     QVERIFY(form);
     QVERIFY(activate(*form));
-    click(form->cmdHelp());
+    click(control<PushButton>(form, "cmdHelp"));
     QStringList walked;
     for (int i = 0; i < 8; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         const QWidget *focus = QApplication::focusWidget();
-        if (form->tabTab()->isAncestorOf(focus))
+        if (control<TabControl>(form, "tabTab")->isAncestorOf(focus))
             walked.append(focus->objectName());
     }
     QVERIFY2(walked.isEmpty(), qPrintable(walked.join(QStringLiteral(", "))));
 
     // Closed again, the page is back in the walk.
-    click(form->cmdCloseHelp());
-    form->cmdHelp()->setFocus();
-    QTest::keyClick(form->cmdHelp(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form->lnkEdition(0));
+    click(control<PushButton>(form, "cmdCloseHelp"));
+    control<PushButton>(form, "cmdHelp")->setFocus();
+    QTest::keyClick(control<PushButton>(form, "cmdHelp"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control<HoverLink>(form, "lnkEdition", 0));
 }
 
 void TestWizardForm::configFilePage_data()
@@ -439,26 +456,27 @@ void TestWizardForm::configFilePage()
     frmMDI *form = fixture.show();
     QVERIFY(form);
     goTo(*form, 3);
-    click(form->lnkMakeConfig(link));
+    click(control<HoverLink>(form, "lnkMakeConfig", link));
 
-    QCOMPARE(form->currentPage(), 7);
-    QCOMPARE(int(form->Edition), edition);
-    QCOMPARE(Controls::tag(form->lnkMakeKTClient()), QStringLiteral("3"));
+    QCOMPARE(currentPage(form), 7);
+    QCOMPARE(int(chosenEdition(form)), edition);
     for (int i = 5; i <= 9; ++i)
-        QCOMPARE(form->lblLogin(i)->isVisible(), sqlFields);
+        QCOMPARE(control<Label>(form, "lblLogin", i)->isVisible(), sqlFields);
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(form->txtLoginChk(i)->isVisible(), sqlFields);
-    QCOMPARE(form->lblInf(17)->isVisible(), sqlFields);
-    QVERIFY(form->lnkSQLServerTest(1)->isVisible());
-    QVERIFY(form->lblDVerPfad()->isVisible());
-    QVERIFY(form->lnkNetzDir(2)->isVisible());
+        QCOMPARE(control<FlatEdit>(form, "txtLoginChk", i)->isVisible(), sqlFields);
+    QCOMPARE(control<Label>(form, "lblInf", 17)->isVisible(), sqlFields);
+    QVERIFY(control<HoverLink>(form, "lnkSQLServerTest", 1)->isVisible());
+    QVERIFY(control<Label>(form, "lblDVerPfad")->isVisible());
+    QVERIFY(control<HoverLink>(form, "lnkNetzDir", 2)->isVisible());
 
-    const int pathTop =
-        sqlFields ? form->lblInf(17)->y() + form->lblInf(17)->height() : form->lblLogin(5)->y();
-    QCOMPARE(form->lblDVerPfad()->y(), pathTop);
-    QCOMPARE(form->lnkNetzDir(2)->y(), pathTop + form->lblDVerPfad()->height());
-    QCOMPARE(form->txtLoginChk(0)->text(), server);
-    QCOMPARE(form->txtLoginChk(1)->text(), login);
+    const int pathTop = sqlFields ? control<Label>(form, "lblInf", 17)->y() +
+                                        control<Label>(form, "lblInf", 17)->height()
+                                  : control<Label>(form, "lblLogin", 5)->y();
+    QCOMPARE(control<Label>(form, "lblDVerPfad")->y(), pathTop);
+    QCOMPARE(control<HoverLink>(form, "lnkNetzDir", 2)->y(),
+             pathTop + control<Label>(form, "lblDVerPfad")->height());
+    QCOMPARE(control<FlatEdit>(form, "txtLoginChk", 0)->text(), server);
+    QCOMPARE(control<FlatEdit>(form, "txtLoginChk", 1)->text(), login);
 }
 
 void TestWizardForm::professionalPagePrefill_data()
@@ -489,18 +507,18 @@ void TestWizardForm::professionalPagePrefill()
     frmMDI *form = fixture.show();
     QVERIFY(form);
     goTo(*form, 6);
-    QCOMPARE(form->txtLogin(0)->text(), storedServer);
-    form->txtLogin(0)->clear();
-    form->txtLogin(1)->clear();
-    QTest::keyClicks(form->txtLogin(0), QStringLiteral("MyServer"));
-    QTest::keyClicks(form->txtLogin(1), QStringLiteral("anna"));
-    QTest::keyClicks(form->txtLogin(2), QStringLiteral("geheim"));
+    QCOMPARE(control<FlatEdit>(form, "txtLogin", 0)->text(), storedServer);
+    control<FlatEdit>(form, "txtLogin", 0)->clear();
+    control<FlatEdit>(form, "txtLogin", 1)->clear();
+    QTest::keyClicks(control<FlatEdit>(form, "txtLogin", 0), QStringLiteral("MyServer"));
+    QTest::keyClicks(control<FlatEdit>(form, "txtLogin", 1), QStringLiteral("anna"));
+    QTest::keyClicks(control<FlatEdit>(form, "txtLogin", 2), QStringLiteral("geheim"));
 
-    click(form->cmdGoBack());
+    click(control<PushButton>(form, "cmdGoBack"));
     goTo(*form, 6);
-    QCOMPARE(form->txtLogin(0)->text(), server);
-    QCOMPARE(form->txtLogin(1)->text(), login);
-    QCOMPARE(form->txtLogin(2)->text(), QStringLiteral("geheim"));
+    QCOMPARE(control<FlatEdit>(form, "txtLogin", 0)->text(), server);
+    QCOMPARE(control<FlatEdit>(form, "txtLogin", 1)->text(), login);
+    QCOMPARE(control<FlatEdit>(form, "txtLogin", 2)->text(), QStringLiteral("geheim"));
 }
 
 void TestWizardForm::webLinks_data()
@@ -521,12 +539,12 @@ void TestWizardForm::webLinks()
         std::make_unique<RecordingPresenter>(opened, link));
     frmMDI *form = fixture.show();
     QVERIFY(form);
-    link = form->lnkWeb(index);
+    link = control<HoverLink>(form, "lnkWeb", index);
     goTo(*form, 4);
     if (index == 1)
-        click(form->cmdHelp());
+        click(control<PushButton>(form, "cmdHelp"));
     QVERIFY(link->isVisible());
-    QCOMPARE(form->lnkWeb(1)->caption(), QStringLiteral("www.example.test"));
+    QCOMPARE(control<HoverLink>(form, "lnkWeb", 1)->caption(), QStringLiteral("www.example.test"));
 
     click(link);
     QCOMPARE(opened.size(), 1);
@@ -546,13 +564,13 @@ void TestWizardForm::productFolderLink()
     frmMDI *form = fixture.show();
     QVERIFY(form);
     goTo(*form, 3);
-    click(form->hovAppPath());
+    click(control<HoverLink>(form, "hovAppPath"));
     const auto &requests = ScriptedDialogs::handler().requests();
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests[0].kind, Platform::Request::Kind::OpenDocument);
     QCOMPARE(requests[0].id, QStringLiteral("hovAppPath"));
     QCOMPARE(requests[0].text, global().productDir);
-    QCOMPARE(form->currentPage(), 3);
+    QCOMPARE(currentPage(form), 3);
 }
 
 void TestWizardForm::closeButtons_data()
@@ -576,12 +594,12 @@ void TestWizardForm::closeButtons()
     QVERIFY(form);
     goTo(*form, page);
     if (page == 1)
-        form->cmdExit(1)->show(); // as a flow does on failure
-    QVERIFY(form->cmdExit(button)->isVisible());
+        control<PushButton>(form, "cmdExit", 1)->show(); // as a flow does on failure
+    QVERIFY(control<PushButton>(form, "cmdExit", button)->isVisible());
 
-    click(form->cmdExit(button));
+    click(control<PushButton>(form, "cmdExit", button));
     letClosedFormGo();
-    QVERIFY(!frmMDI::instance());
+    QVERIFY(!openForm());
     QVERIFY(noWindowOpen());
     QVERIFY(!global().adoConn);
     QVERIFY(!global().registry);
@@ -632,15 +650,15 @@ void TestWizardForm::escape()
     QVERIFY(activate(*form));
     goTo(*form, page);
     if (helpOpen)
-        click(form->cmdHelp());
+        click(control<PushButton>(form, "cmdHelp"));
     QPointer<frmMDI> watched(form);
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : form;
     QTest::keyClick(target, Qt::Key_Escape);
     letClosedFormGo();
     QCOMPARE(watched.isNull(), closes);
     if (!closes) {
-        QVERIFY(!form->isHelpOpen());
-        QCOMPARE(form->currentPage(), page);
+        QVERIFY(!isHelpOpen(form));
+        QCOMPARE(currentPage(form), page);
     }
 }
 
@@ -719,7 +737,7 @@ void TestWizardForm::tabOrder()
     QVERIFY(form);
     QVERIFY(activate(*form));
     goTo(*form, page);
-    form->cmdHelp()->setFocus();
+    control<PushButton>(form, "cmdHelp")->setFocus();
     QStringList walked;
     for (int i = 0; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -733,7 +751,7 @@ void TestWizardForm::namesForTestsAndScreenReaders()
     FormFixture fixture;
     frmMDI *form = fixture.show();
     QVERIFY(form);
-    QVERIFY(form->lblInf(27)); // the accessor makes every page
+    QVERIFY(control<Label>(form, "lblInf", 27)); // found once every page is made
     QSet<QString> names;
     const auto widgets = form->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
@@ -761,11 +779,12 @@ void TestWizardForm::namesForTestsAndScreenReaders()
     const QStringList fieldNames{QStringLiteral("SQL-Server:"), QStringLiteral("Login:"),
                                  QStringLiteral("Kennwort:"), QStringLiteral("Kennwort (Wdh.)")};
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(form->txtLogin(i)->accessibleName(), fieldNames[i]);
-        QCOMPARE(form->txtLoginChk(i)->accessibleName(), fieldNames[i]);
-        QCOMPARE(form->txtLogin(i)->hasPasswordMask(), i >= 2);
-        QCOMPARE(form->txtLoginChk(i)->hasPasswordMask(), i >= 2);
+        QCOMPARE(control<FlatEdit>(form, "txtLogin", i)->accessibleName(), fieldNames[i]);
+        QCOMPARE(control<FlatEdit>(form, "txtLoginChk", i)->accessibleName(), fieldNames[i]);
+        QCOMPARE(control<FlatEdit>(form, "txtLogin", i)->hasPasswordMask(), i >= 2);
+        QCOMPARE(control<FlatEdit>(form, "txtLoginChk", i)->hasPasswordMask(), i >= 2);
     }
-    QCOMPARE(QAccessible::queryAccessibleInterface(form->cmdExit(0))->text(QAccessible::Name),
+    QCOMPARE(QAccessible::queryAccessibleInterface(control<PushButton>(form, "cmdExit", 0))
+                 ->text(QAccessible::Name),
              QStringLiteral("Abbrechen"));
 }

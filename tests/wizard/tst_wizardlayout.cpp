@@ -1,5 +1,6 @@
 #include "tst_wizardlayout.h"
 
+#include "formcontrol.h"
 #include "formfixture.h"
 #include "scripteddialogs.h"
 #include "wizard/controls/flatedit.h"
@@ -9,6 +10,8 @@
 #include "wizard/controls/pushbutton.h"
 #include "wizard/controls/tabcontrol.h"
 #include "wizard/controls/tabpage.h"
+#include "wizard/controls/twips.h"
+#include "wizard/pages/headerbar.h"
 
 #include <QScreen>
 
@@ -93,9 +96,10 @@ QString overflow(const QWidget *control)
 QStringList layoutProblems(const frmMDI &form, const QWidget *root)
 {
     QStringList problems;
-    const QRect header = form.lblHead()->geometry();
-    const QRect closeHelp =
-        form.cmdCloseHelp()->isVisible() ? form.cmdCloseHelp()->geometry() : QRect();
+    const QRect header = control<Label>(&form, "lblHead")->geometry();
+    const QRect closeHelp = control<PushButton>(&form, "cmdCloseHelp")->isVisible()
+                                ? control<PushButton>(&form, "cmdCloseHelp")->geometry()
+                                : QRect();
     const auto controls = root->findChildren<QWidget *>();
     for (const QWidget *control : controls) {
         if (!control->isVisible() || control->parentWidget()->inherits("QTabWidget"))
@@ -127,23 +131,25 @@ QStringList layoutProblems(const frmMDI &form, const QWidget *root)
 
 using Setup = std::function<QWidget *(frmMDI &)>;
 
-Setup page(int number, int edition = 0, bool hider = false)
+// A page with edition chosen first, where it is one of the multi-user editions.
+Setup page(int number, Edition edition = Edition::Personal, bool hider = false)
 {
     return [=](frmMDI &form) -> QWidget * {
-        form.Edition = Edition(edition);
+        if (edition != Edition::Personal)
+            chooseEdition(&form, edition);
         form.ShowPage(Page(number));
-        form.Hider()->setVisible(hider);
-        return form.tabTab()->currentWidget();
+        control<TabPage>(&form, "Hider")->setVisible(hider);
+        return control<TabControl>(&form, "tabTab")->currentWidget();
     };
 }
 
 Setup help(int number)
 {
     return [=](frmMDI &form) -> QWidget * {
-        form.Edition = Edition::Professional;
+        chooseEdition(&form, Edition::Professional);
         form.ShowPage(Page(number));
-        form.cmdHelp()->click();
-        return form.tabHelp()->currentWidget();
+        control<PushButton>(&form, "cmdHelp")->click();
+        return control<TabControl>(&form, "tabHelp")->currentWidget();
     };
 }
 
@@ -163,17 +169,21 @@ void TestWizardLayout::formGeometry()
     FormFixture fixture;
     frmMDI *form = fixture.show();
     QVERIFY(form);
-    QCOMPARE(form->size(), QSize(frmMDI::twips(7635), frmMDI::twips(4515)));
-    QCOMPARE(form->tabTab()->geometry(),
-             QRect(frmMDI::twips(60), frmMDI::twips(60), frmMDI::twips(7515), frmMDI::twips(4395)));
-    QCOMPARE(form->lblHead()->geometry(), QRect(frmMDI::twips(195), frmMDI::twips(180),
-                                                frmMDI::twips(7245), frmMDI::twips(390)));
-    QCOMPARE(form->Hider()->width(), form->tabTab()->pageAreaWidth());
+    QCOMPARE(form->size(), QSize(Twips::toPixels(7635), Twips::toPixels(4515)));
+    QCOMPARE(control<TabControl>(form, "tabTab")->geometry(),
+             QRect(Twips::toPixels(60), Twips::toPixels(60), Twips::toPixels(7515),
+                   Twips::toPixels(4395)));
+    QCOMPARE(control<Label>(form, "lblHead")->geometry(),
+             QRect(Twips::toPixels(195), Twips::toPixels(180), Twips::toPixels(7245),
+                   Twips::toPixels(390)));
+    QCOMPARE(control<TabPage>(form, "Hider")->width(),
+             control<TabControl>(form, "tabTab")->pageAreaWidth());
     form->ShowPage(Page(7));
-    QCOMPARE(form->Hider()->width(), form->pan(6)->width());
+    QCOMPARE(control<TabPage>(form, "Hider")->width(), control<TabPage>(form, "pan", 6)->width());
     // The header buttons lie inside the right end of the header bar.
-    QVERIFY(form->lblHead()->geometry().contains(form->cmdHelp()->geometry()));
-    QVERIFY(form->lblHead()->geometry().contains(form->cmdGoBack()->geometry()));
+    const QRect bar = control<Label>(form, "lblHead")->rect();
+    QVERIFY(bar.contains(control<PushButton>(form, "cmdHelp")->geometry()));
+    QVERIFY(bar.contains(control<PushButton>(form, "cmdGoBack")->geometry()));
     const QRect screen = form->screen()->geometry();
     QCOMPARE(form->x(), screen.x() + (screen.width() - form->width()) / 2);
     QCOMPARE(form->y(), screen.y() + (screen.height() - form->height()) / 2);
@@ -184,19 +194,19 @@ void TestWizardLayout::textsFit_data()
     QTest::addColumn<Setup>("setup");
     for (int number : {0, 1, 2, 3, 4, 5, 6})
         QTest::addRow("page %d", number) << page(number);
-    QTest::newRow("page 7, Professional") << page(7, 3);
-    QTest::newRow("page 7, Small-Business") << page(7, 2);
-    QTest::newRow("page 7, file written") << page(7, 2, true);
+    QTest::newRow("page 7, Professional") << page(7, Edition::Professional);
+    QTest::newRow("page 7, Small-Business") << page(7, Edition::SmallBusiness);
+    QTest::newRow("page 7, file written") << page(7, Edition::SmallBusiness, true);
     // The start button and the close button of page 1 share a place; no flow shows both.
     QTest::newRow("page 1, completed") << Setup([](frmMDI &form) -> QWidget * {
         form.ShowPage(Page(1));
-        form.cmdStartKontora()->show();
-        return form.pan(1);
+        control<PushButton>(&form, "cmdStartKontora")->show();
+        return control<TabPage>(&form, "pan", 1);
     });
     QTest::newRow("page 1, failed") << Setup([](frmMDI &form) -> QWidget * {
         form.ShowPage(Page(1));
-        form.cmdExit(1)->show();
-        return form.pan(1);
+        control<PushButton>(&form, "cmdExit", 1)->show();
+        return control<TabPage>(&form, "pan", 1);
     });
     for (int number : {0, 2, 3, 4, 5, 6, 7})
         QTest::addRow("help %d", number) << help(number);
@@ -215,7 +225,7 @@ void TestWizardLayout::textsFit()
 
 void TestWizardLayout::runtimeCaptionsFit_data()
 {
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     const QString header = QStringLiteral("lblHead");
     for (const char *text :
@@ -252,18 +262,18 @@ void TestWizardLayout::runtimeCaptionsFit_data()
 // before the header buttons.
 void TestWizardLayout::runtimeCaptionsFit()
 {
-    QFETCH(QString, control);
+    QFETCH(QString, name);
     QFETCH(QString, caption);
     FormFixture fixture;
     frmMDI *form = fixture.show();
     QVERIFY(form);
-    QVERIFY(form->lblInf(27)); // every page made
-    QWidget *widget = form->findChild<QWidget *>(control);
-    QVERIFY(widget);
-    if (control == u"lblHead") {
-        form->setHeader(caption);
-        const int room = form->cmdGoBack()->x() - form->lblHead()->x();
-        QVERIFY2(form->lblHead()->sizeHint().width() <= room, qPrintable(caption));
+    QVERIFY(control<Label>(form, "lblInf", 27)); // every page made
+    QWidget *widget = control(form, name);
+    if (name == u"lblHead") {
+        control<HeaderBar>(form, "lblHead")->setHeader(caption);
+        // The header buttons lie in the bar.
+        const int room = control<PushButton>(form, "cmdGoBack")->x();
+        QVERIFY2(control<Label>(form, "lblHead")->sizeHint().width() <= room, qPrintable(caption));
         return;
     }
     if (auto *label = qobject_cast<Label *>(widget))
@@ -275,10 +285,10 @@ void TestWizardLayout::runtimeCaptionsFit()
     else if (auto *link = qobject_cast<HoverLink *>(widget))
         link->setCaption(caption);
     QWidget *page = widget;
-    while (page && form->tabTab()->indexOf(page) < 0)
+    while (page && control<TabControl>(form, "tabTab")->indexOf(page) < 0)
         page = page->parentWidget();
     QVERIFY(page);
-    form->tabTab()->setCurrentWidget(page);
+    control<TabControl>(form, "tabTab")->setCurrentWidget(page);
     widget->show();
     QVERIFY2(overflow(widget).isEmpty(), qPrintable(overflow(widget)));
     QVERIFY(widget->parentWidget()->rect().contains(widget->geometry()));

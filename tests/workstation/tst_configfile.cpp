@@ -4,6 +4,7 @@
 
 #include "config/konfigformat.h"
 #include "config/pruefekonfigdatei.h"
+#include "formcontrol.h"
 #include "formteardown.h"
 #include "readfile.h"
 #include "scripteddialogs.h"
@@ -11,7 +12,7 @@
 #include "treesnapshot.h"
 #include "wizard/controls/pushbutton.h"
 #include "wizard/controls/tabpage.h"
-#include "wizard/controls/tag.h"
+#include "wizard/savedialog.h"
 #include "workstation.h"
 
 #include <QApplication>
@@ -69,25 +70,25 @@ void tst_ConfigFile::smallBusinessSetUpWritesTheFile()
     const QString chosen = target.filePath(QStringLiteral("KTClient.cfg"));
     dialogs.handler().setAutomaticPath(QStringLiteral("Dateidialog"), chosen);
     frmMDI *form = station.start();
-    QTest::mouseClick(form->lnkEdition(1), Qt::LeftButton);
-    QTest::mouseClick(form->lnkMakeFirstNetz(), Qt::LeftButton);
-    QTest::mouseClick(form->lnkEdition(2), Qt::LeftButton);
-    QVERIFY(!form->cmdSBEdOK()->isEnabled());
-    QTest::mouseClick(form->lnkNetzDir(0), Qt::LeftButton);
-    QVERIFY(form->cmdSBEdOK()->isEnabled());
-    QTest::mouseClick(form->cmdSBEdOK(), Qt::LeftButton);
+    QTest::mouseClick(control<HoverLink>(form, "lnkEdition", 1), Qt::LeftButton);
+    QTest::mouseClick(control<HoverLink>(form, "lnkMakeFirstNetz"), Qt::LeftButton);
+    QTest::mouseClick(control<HoverLink>(form, "lnkEdition", 2), Qt::LeftButton);
+    QVERIFY(!control<PushButton>(form, "cmdSBEdOK")->isEnabled());
+    QTest::mouseClick(control<HoverLink>(form, "lnkNetzDir", 0), Qt::LeftButton);
+    QVERIFY(control<PushButton>(form, "cmdSBEdOK")->isEnabled());
+    QTest::mouseClick(control<PushButton>(form, "cmdSBEdOK"), Qt::LeftButton);
 
-    QCOMPARE(form->currentPage(), int(Page::ConfigFile));
-    QVERIFY(form->Hider()->isVisible());
-    QVERIFY(form->lnkMakeKTClient()->isEnabled());
+    QCOMPARE(currentPage(form), int(Page::ConfigFile));
+    QVERIFY(control<TabPage>(form, "Hider")->isVisible());
+    QVERIFY(control<HoverLink>(form, "lnkMakeKTClient")->isEnabled());
     const KonfigDaten expected{Edition::SmallBusiness, shared, {}, {}, {}};
     const CipherKey key = Settings::defaults().fileKey;
     QCOMPARE(PruefeKonfigDatei(station.configFile(), expected, key), KonfigErgebnis::kOK);
     QVERIFY(messages(dialogs.requests()).isEmpty());
 
-    QTest::mouseClick(form->lnkMakeKTClient(), Qt::LeftButton);
-    QCOMPARE(form->currentPage(), int(Page::Progress));
-    QVERIFY(form->cmdStartKontora()->isVisible());
+    QTest::mouseClick(control<HoverLink>(form, "lnkMakeKTClient"), Qt::LeftButton);
+    QCOMPARE(currentPage(form), int(Page::Progress));
+    QVERIFY(control<PushButton>(form, "cmdStartKontora")->isVisible());
     QCOMPARE(PruefeKonfigDatei(chosen, expected, key), KonfigErgebnis::kOK);
     QCOMPARE(readFile(station.configFile()), readFile(chosen));
     QCOMPARE(station.storedDataDir(), QVariant(shared));
@@ -103,12 +104,12 @@ void tst_ConfigFile::directoryChosenOnPage7EnablesTheLink()
                                        station.root() + QStringLiteral("/Netz/Kontora"));
     frmMDI *form = station.start();
     form->ShowPage(Page::FurtherWorkstation);
-    QTest::mouseClick(form->lnkMakeConfig(0), Qt::LeftButton);
-    QVERIFY(!form->txtLoginChk(0)->isVisible());
-    QVERIFY(!form->lnkMakeKTClient()->isEnabled());
-    QTest::mouseClick(form->lnkNetzDir(2), Qt::LeftButton);
-    QCOMPARE(form->lnkNetzDir(2)->caption(), station.sharedDir());
-    QVERIFY(form->lnkMakeKTClient()->isEnabled());
+    QTest::mouseClick(control<HoverLink>(form, "lnkMakeConfig", 0), Qt::LeftButton);
+    QVERIFY(!control<FlatEdit>(form, "txtLoginChk", 0)->isVisible());
+    QVERIFY(!control<HoverLink>(form, "lnkMakeKTClient")->isEnabled());
+    QTest::mouseClick(control<HoverLink>(form, "lnkNetzDir", 2), Qt::LeftButton);
+    QCOMPARE(control<HoverLink>(form, "lnkNetzDir", 2)->caption(), station.sharedDir());
+    QVERIFY(control<HoverLink>(form, "lnkMakeKTClient")->isEnabled());
 }
 
 // Page 7 opened from page 3: the file is saved and verified, and page 3 shows again.
@@ -122,11 +123,10 @@ void tst_ConfigFile::saveReturnsToTheOpeningPage()
     Workstation::write(station.configFile(), "an older copy");
     frmMDI *form = station.start();
     openConfigPageFromPage3(form, Edition::Professional, station.sharedDir(), kProfessionalFields);
-    QVERIFY(form->lnkMakeKTClient()->isEnabled());
-    QTest::mouseClick(form->lnkMakeKTClient(), Qt::LeftButton);
+    QVERIFY(control<HoverLink>(form, "lnkMakeKTClient")->isEnabled());
+    QTest::mouseClick(control<HoverLink>(form, "lnkMakeKTClient"), Qt::LeftButton);
 
-    QCOMPARE(form->currentPage(), int(Page::FurtherWorkstation));
-    QCOMPARE(Controls::tag(form->lnkMakeKTClient()), QStringLiteral("0"));
+    QCOMPARE(currentPage(form), int(Page::FurtherWorkstation));
     const KonfigDaten expected{Edition::Professional, station.sharedDir(), kProfessionalFields[0],
                                kProfessionalFields[1], kProfessionalFields[2]};
     QCOMPARE(PruefeKonfigDatei(chosen, expected, Settings::defaults().fileKey),
@@ -153,9 +153,14 @@ void tst_ConfigFile::saveReturnsToTheOpeningPage()
     QCOMPARE(success.style, Platform::MsgStyle::Information);
 
     // The further workstation's OK now finds no file in its product directory.
-    QTest::mouseClick(form->cmdNetzEdOK(), Qt::LeftButton);
+    QTest::mouseClick(control<PushButton>(form, "cmdNetzEdOK"), Qt::LeftButton);
     QCOMPARE(messages(dialogs.requests()).constLast(),
              kFailureTitle + u": " + KonfigErgebnis::fehlt(station.productDir()));
+
+    // The way back is used up: saved once more, the file ends the set-up like one at its end.
+    form->ShowPage(Page::ConfigFile);
+    QTest::mouseClick(control<HoverLink>(form, "lnkMakeKTClient"), Qt::LeftButton);
+    QCOMPARE(currentPage(form), int(Page::Progress));
 }
 
 void tst_ConfigFile::saveAtTheEndCompletes_data()
@@ -189,11 +194,11 @@ void tst_ConfigFile::saveAtTheEndCompletes()
     dialogs.handler().setAutomaticPath(QStringLiteral("Dateidialog"), chosen);
     frmMDI *form = station.start();
     openConfigPageAtTheEnd(form, edition, station.sharedDir(), fields);
-    QTest::mouseClick(form->lnkMakeKTClient(), Qt::LeftButton);
+    QTest::mouseClick(control<HoverLink>(form, "lnkMakeKTClient"), Qt::LeftButton);
 
-    QCOMPARE(form->currentPage(), int(Page::Progress));
-    QVERIFY(form->cmdStartKontora()->isVisible());
-    QVERIFY(!form->cmdExit(1)->isVisible());
+    QCOMPARE(currentPage(form), int(Page::Progress));
+    QVERIFY(control<PushButton>(form, "cmdStartKontora")->isVisible());
+    QVERIFY(!control<PushButton>(form, "cmdExit", 1)->isVisible());
     QCOMPARE(station.storedDataDir(), QVariant(station.sharedDir()));
     QCOMPARE(readFile(station.configFile()), readFile(chosen));
     const KonfigLesung lesung = leseKonfigDatei(chosen, Settings::defaults().fileKey);
@@ -215,10 +220,10 @@ void tst_ConfigFile::saveIntoTheProductDirectory()
     dialogs.handler().setAutomaticPath(QStringLiteral("Dateidialog"), station.configFile());
     frmMDI *form = station.start();
     openConfigPageAtTheEnd(form, Edition::Professional, station.sharedDir(), kProfessionalFields);
-    QTest::mouseClick(form->lnkMakeKTClient(), Qt::LeftButton);
+    QTest::mouseClick(control<HoverLink>(form, "lnkMakeKTClient"), Qt::LeftButton);
 
-    QCOMPARE(form->currentPage(), int(Page::Progress));
-    QVERIFY(form->cmdStartKontora()->isVisible());
+    QCOMPARE(currentPage(form), int(Page::Progress));
+    QVERIFY(control<PushButton>(form, "cmdStartKontora")->isVisible());
     const KonfigDaten expected{Edition::Professional, station.sharedDir(), kProfessionalFields[0],
                                kProfessionalFields[1], kProfessionalFields[2]};
     QCOMPARE(PruefeKonfigDatei(station.configFile(), expected, Settings::defaults().fileKey),
@@ -236,14 +241,19 @@ void tst_ConfigFile::saveCancelled()
     const QMap<QString, QByteArray> before = treeSnapshot(station.root(), true);
     frmMDI *form = station.start();
     openConfigPageFromPage3(form, Edition::Professional, station.sharedDir(), kProfessionalFields);
-    QTest::mouseClick(form->lnkMakeKTClient(), Qt::LeftButton);
+    QTest::mouseClick(control<HoverLink>(form, "lnkMakeKTClient"), Qt::LeftButton);
 
-    QCOMPARE(form->currentPage(), int(Page::ConfigFile));
-    QCOMPARE(Controls::tag(form->lnkMakeKTClient()),
-             QString::number(int(Page::FurtherWorkstation)));
+    QCOMPARE(currentPage(form), int(Page::ConfigFile));
     QCOMPARE(treeSnapshot(station.root(), true), before);
     QCOMPARE(dialogs.requests().size(), 1);
     QCOMPARE(dialogs.requests().constFirst().kind, Request::Kind::SaveFile);
+
+    // The way back is kept for the save that follows.
+    QTemporaryDir target;
+    dialogs.handler().setAutomaticPath(QStringLiteral("Dateidialog"),
+                                       target.filePath(QStringLiteral("KTClient.cfg")));
+    QTest::mouseClick(control<HoverLink>(form, "lnkMakeKTClient"), Qt::LeftButton);
+    QCOMPARE(currentPage(form), int(Page::FurtherWorkstation));
 }
 
 void tst_ConfigFile::saveFails_data()
@@ -289,11 +299,11 @@ void tst_ConfigFile::saveFails()
         global().settings.fileKey = {78, {100, 4, 35, 61, 77, 93, 50, 92, 55}};
     openConfigPageAtTheEnd(form, Edition::Professional, station.sharedDir(),
                            {server, QStringLiteral("sa"), {}, {}});
-    QTest::mouseClick(form->lnkMakeKTClient(), Qt::LeftButton);
+    QTest::mouseClick(control<HoverLink>(form, "lnkMakeKTClient"), Qt::LeftButton);
 
     QCOMPARE(messages(dialogs.requests()), QStringList{message});
     QCOMPARE(dialogs.requests().constLast().style, Platform::MsgStyle::Exclamation);
-    QCOMPARE(form->currentPage(), int(Page::ConfigFile));
+    QCOMPARE(currentPage(form), int(Page::ConfigFile));
     QCOMPARE(QFile::exists(chosen), fileLeft);
     QVERIFY(!QFile::exists(station.configFile()));
     QCOMPARE(station.storedDataDir(), QVariant());
@@ -311,11 +321,11 @@ void tst_ConfigFile::copyIntoTheProductDirectoryFails()
                                        target.filePath(QStringLiteral("KTClient.cfg")));
     frmMDI *form = station.start();
     openConfigPageAtTheEnd(form, Edition::SmallBusiness, station.sharedDir(), {});
-    QTest::mouseClick(form->lnkMakeKTClient(), Qt::LeftButton);
+    QTest::mouseClick(control<HoverLink>(form, "lnkMakeKTClient"), Qt::LeftButton);
 
-    QCOMPARE(form->currentPage(), int(Page::Progress));
-    QVERIFY(!form->cmdStartKontora()->isVisible());
-    QVERIFY(form->cmdExit(1)->isVisible());
+    QCOMPARE(currentPage(form), int(Page::Progress));
+    QVERIFY(!control<PushButton>(form, "cmdStartKontora")->isVisible());
+    QVERIFY(control<PushButton>(form, "cmdExit", 1)->isVisible());
     QCOMPARE(station.storedDataDir(), QVariant(station.sharedDir()));
     const QStringList shown = messages(dialogs.requests());
     QCOMPARE(shown.size(), 2);
@@ -331,11 +341,10 @@ void tst_ConfigFile::dialogFilterWithNul()
 {
     ScriptedDialogs dialogs;
     Workstation station;
-    frmMDI *form = station.start();
     const QString filter = QStringLiteral("Konfiguration") + QChar(0) + QStringLiteral("*.cfg") +
                            QChar(0) + QStringLiteral("Alle Dateien|*.*");
-    QCOMPARE(form->Dateidialog(station.root(), QStringLiteral("KTClient.cfg"),
-                               QStringLiteral("Titel"), filter),
+    QCOMPARE(Dateidialog(station.root(), QStringLiteral("KTClient.cfg"), QStringLiteral("Titel"),
+                         filter),
              QDir(station.root()).filePath(QStringLiteral("KTClient.cfg")));
     QCOMPARE(dialogs.requests().constFirst().text,
              QStringLiteral("Konfiguration (*.cfg);;Alle Dateien (*.*)"));
@@ -417,20 +426,23 @@ void tst_ConfigFile::loginChecks()
     QFETCH(bool, enabled);
     Workstation station;
     frmMDI *form = station.start();
-    form->Edition = edition;
+    chooseEdition(form, edition);
     const bool configPage = page == int(Page::ConfigFile);
-    QAbstractButton *goesOn = configPage ? static_cast<QAbstractButton *>(form->lnkMakeKTClient())
-                              : edition == Edition::Professional ? form->cmdProEdOK()
-                                                                 : form->cmdSBEdOK();
+    QAbstractButton *goesOn =
+        configPage ? static_cast<QAbstractButton *>(control<HoverLink>(form, "lnkMakeKTClient"))
+        : edition == Edition::Professional ? control<PushButton>(form, "cmdProEdOK")
+                                           : control<PushButton>(form, "cmdSBEdOK");
     const int linkIndex = configPage ? 2 : edition == Edition::Professional ? 1 : 0;
-    form->lnkNetzDir(linkIndex)->setCaption(directory);
+    control<HoverLink>(form, "lnkNetzDir", linkIndex)->setCaption(directory);
     QVERIFY(!goesOn->isEnabled());
     for (int i = 0; i < 4; ++i) {
-        FlatEdit *field = configPage ? form->txtLoginChk(i) : form->txtLogin(i);
+        FlatEdit *field = configPage ? control<FlatEdit>(form, "txtLoginChk", i)
+                                     : control<FlatEdit>(form, "txtLogin", i);
         field->setText(fields.at(i));
     }
     // Typing once more, into the login, which never decides.
-    FlatEdit *login = configPage ? form->txtLoginChk(1) : form->txtLogin(1);
+    FlatEdit *login = configPage ? control<FlatEdit>(form, "txtLoginChk", 1)
+                                 : control<FlatEdit>(form, "txtLogin", 1);
     QTest::keyClick(login, Qt::Key_X);
     QTest::keyClick(login, Qt::Key_Backspace);
     QCOMPARE(goesOn->isEnabled(), enabled);

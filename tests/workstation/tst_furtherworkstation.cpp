@@ -3,6 +3,7 @@
 // through MDBTools, PostgreSQL in the SQL Server's place - with the real registry store.
 
 #include "config/pruefekonfigdatei.h"
+#include "formcontrol.h"
 #include "formteardown.h"
 #include "readfile.h"
 #include "scripteddialogs.h"
@@ -22,14 +23,14 @@ namespace {
 void clickOk(frmMDI *form)
 {
     form->ShowPage(Page::FurtherWorkstation);
-    QTest::mouseClick(form->cmdNetzEdOK(), Qt::LeftButton);
+    QTest::mouseClick(control<PushButton>(form, "cmdNetzEdOK"), Qt::LeftButton);
 }
 
 // The workstation complete: the completion page, KTPfad stored as the data directory.
 void verifyComplete(const Workstation &station, frmMDI *form, const QString &dataDir)
 {
-    QCOMPARE(form->currentPage(), int(Page::Progress));
-    QVERIFY(form->cmdStartKontora()->isVisible());
+    QCOMPARE(currentPage(form), int(Page::Progress));
+    QVERIFY(control<PushButton>(form, "cmdStartKontora")->isVisible());
     QCOMPARE(global().dataDir, dataDir);
     QCOMPARE(station.storedDataDir(), QVariant(dataDir));
 }
@@ -55,8 +56,8 @@ private Q_SLOTS:
 
 void tst_FurtherWorkstation::initTestCase()
 {
-    if (TestPostgres::available())
-        TestPostgres::pointAt(TestPostgres::port());
+    QVERIFY2(TestPostgres::available(), TestPostgres::kMissing);
+    TestPostgres::pointAt(TestPostgres::port());
 }
 
 void tst_FurtherWorkstation::init()
@@ -68,8 +69,7 @@ void tst_FurtherWorkstation::cleanup()
 {
     closeLeftoverForm();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    if (TestPostgres::available())
-        QVERIFY(TestPostgres::setKonfig(QStringLiteral("integer"), {QStringLiteral("206")}));
+    QVERIFY(TestPostgres::setKonfig(QStringLiteral("integer"), {QStringLiteral("206")}));
     resetGlobal();
 }
 
@@ -106,12 +106,12 @@ void tst_FurtherWorkstation::smallBusiness()
     clickOk(form);
 
     QCOMPARE(messageIds(dialogs.requests()), messages);
-    QCOMPARE(form->Edition, Edition::SmallBusiness);
+    QCOMPARE(chosenEdition(form), Edition::SmallBusiness);
     QCOMPARE(global().SQLLogin, QStringLiteral("~.~"));
     if (!messages.isEmpty()) {
         // An old format closes the multi-user set-up for this run.
-        QCOMPARE(form->currentPage(), int(Page::EditionChoice));
-        QVERIFY(!form->lnkEdition(1)->isEnabled());
+        QCOMPARE(currentPage(form), int(Page::EditionChoice));
+        QVERIFY(!control<HoverLink>(form, "lnkEdition", 1)->isEnabled());
         QCOMPARE(global().dataDir, shared);
         QCOMPARE(station.storedDataDir(), QVariant());
         return;
@@ -144,8 +144,6 @@ void tst_FurtherWorkstation::professional()
     QFETCH(bool, rightPassword);
     QFETCH(QString, checkMessage);
     QFETCH(int, page);
-    if (!TestPostgres::available())
-        QSKIP("needs the test command's PostgreSQL server");
     QVERIFY(TestPostgres::setKonfig(QStringLiteral("integer"), {build}));
     ScriptedDialogs dialogs;
     Workstation station;
@@ -159,8 +157,8 @@ void tst_FurtherWorkstation::professional()
     global().settings.sqlServerDriver = TestPostgres::driver();
     clickOk(form);
 
-    QCOMPARE(form->Edition, Edition::Professional);
-    QCOMPARE(form->currentPage(), page);
+    QCOMPARE(chosenEdition(form), Edition::Professional);
+    QCOMPARE(currentPage(form), page);
     // Taken over from the file, whatever the server said.
     QCOMPARE(global().SQLServerName, TestPostgres::server());
     QCOMPARE(global().SQLLogin, TestPostgres::login());
@@ -220,8 +218,8 @@ void tst_FurtherWorkstation::refusedFile()
         message = KonfigErgebnis::fehlt(station.productDir());
     QCOMPARE(messages(dialogs.requests()), QStringList{kFailureTitle + u": " + message});
     QCOMPARE(dialogs.requests().constFirst().style, Platform::MsgStyle::Exclamation);
-    QCOMPARE(form->currentPage(), int(Page::FurtherWorkstation));
-    QCOMPARE(form->Edition, Edition::Personal);
+    QCOMPARE(currentPage(form), int(Page::FurtherWorkstation));
+    QCOMPARE(chosenEdition(form), Edition::Personal);
     QCOMPARE(station.storedDataDir(), QVariant());
     // Taken over all the same.
     QCOMPARE(global().dataDir, takenOver ? QStringLiteral("/srv/netz/") : QString());

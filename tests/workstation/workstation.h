@@ -5,6 +5,7 @@
 
 #include "app/startup.h"
 #include "basedatainstallation.h"
+#include "formcontrol.h"
 #include "platform/dialoghandler.h"
 #include "startup/global.h"
 #include "wizard/controls/flatedit.h"
@@ -53,12 +54,13 @@ inline void openConfigPageFromPage3(frmMDI *form, Edition edition, const QString
                                     const QStringList &fields)
 {
     form->ShowPage(Page::FurtherWorkstation);
-    QTest::mouseClick(form->lnkMakeConfig(edition == Edition::SmallBusiness ? 0 : 1),
-                      Qt::LeftButton);
-    QCOMPARE(form->currentPage(), int(Page::ConfigFile));
-    form->lnkNetzDir(2)->setCaption(dataDir);
+    QTest::mouseClick(
+        control<HoverLink>(form, "lnkMakeConfig", edition == Edition::SmallBusiness ? 0 : 1),
+        Qt::LeftButton);
+    QCOMPARE(currentPage(form), int(Page::ConfigFile));
+    control<HoverLink>(form, "lnkNetzDir", 2)->setCaption(dataDir);
     for (int i = 0; i < fields.size(); ++i)
-        form->txtLoginChk(i)->setText(fields.at(i));
+        control<FlatEdit>(form, "txtLoginChk", i)->setText(fields.at(i));
 }
 
 // The configuration-file page at the end of a set-up of a new multi-user environment: not
@@ -66,13 +68,13 @@ inline void openConfigPageFromPage3(frmMDI *form, Edition edition, const QString
 inline void openConfigPageAtTheEnd(frmMDI *form, Edition edition, const QString &dataDir,
                                    const QStringList &fields)
 {
-    form->Edition = edition;
+    chooseEdition(form, edition);
     form->ShowPage(Page::ConfigFile);
     // As the set-up that chose the directory does, it runs the page's input check.
-    form->lnkNetzDir(2)->setCaption(dataDir);
-    form->txtLoginChk_Change(0);
+    control<HoverLink>(form, "lnkNetzDir", 2)->setCaption(dataDir);
+    retypeFirstField(form, "txtLoginChk");
     for (int i = 0; i < fields.size(); ++i)
-        form->txtLoginChk(i)->setText(fields.at(i));
+        control<FlatEdit>(form, "txtLoginChk", i)->setText(fields.at(i));
 }
 
 inline const QStringList kProfessionalFields{QStringLiteral("SQLSRV\\KONTORA"),

@@ -7,6 +7,7 @@
 //   the skin in the product folder.
 
 #include "app/startup.h"
+#include "wizard/controls/hoverlink.h"
 #include "wizard/controls/pushbutton.h"
 #include "wizard/controls/tabpage.h"
 #include "wizard/frmmdi.h"
@@ -35,6 +36,19 @@ bool shoot(frmMDI &form, const QString &file)
     return true;
 }
 
+template<class T> T *control(const frmMDI &form, const char *name)
+{
+    return form.findChild<T *>(QString::fromLatin1(name));
+}
+
+// Page 7 as its link on page 3 opens it, for the Small-Business (0) or the Professional (1)
+// edition.
+void openConfigFilePage(frmMDI &form, int link)
+{
+    form.ShowPage(Page::FurtherWorkstation);
+    control<HoverLink>(form, link == 0 ? "lnkMakeConfig(0)" : "lnkMakeConfig(1)")->click();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -53,19 +67,20 @@ int main(int argc, char **argv)
     bool ok = true;
     const auto name = [&out](const QString &base) { return out.filePath(base + u".png"); };
     for (quint8 page = 0; page < 8; ++page) {
-        form->Edition = page == 7 ? Edition::Professional : Edition::Personal;
-        form->ShowPage(Page(page));
+        if (page == 7)
+            openConfigFilePage(*form, 1);
+        else
+            form->ShowPage(Page(page));
         ok = shoot(*form, name(QStringLiteral("page%1").arg(page))) && ok;
         if (page == 1)
             continue;
-        form->cmdHelp()->click();
+        control<PushButton>(*form, "cmdHelp")->click();
         ok = shoot(*form, name(QStringLiteral("help%1").arg(page))) && ok;
-        form->cmdCloseHelp()->click();
+        control<PushButton>(*form, "cmdCloseHelp")->click();
     }
-    form->Edition = Edition::SmallBusiness;
-    form->ShowPage(Page::ConfigFile);
+    openConfigFilePage(*form, 0);
     ok = shoot(*form, name(QStringLiteral("page7-smallbusiness"))) && ok;
-    form->Hider()->show();
+    control<TabPage>(*form, "Hider")->show();
     ok = shoot(*form, name(QStringLiteral("page7-written"))) && ok;
 
     form->close();

@@ -1,12 +1,14 @@
-// The quick-help pages: help page k explains wizard page k and lies in item k of tabHelp.
-
-#include "wizard/formbuilder.h"
-#include "wizard/frmmdi.h"
+#include "wizard/pages/helppanel.h"
 
 #include "startup/global.h"
 #include "wizard/controls/hoverlink.h"
 #include "wizard/controls/label.h"
+#include "wizard/controls/pushbutton.h"
 #include "wizard/controls/tabpage.h"
+#include "wizard/controls/twips.h"
+#include "wizard/formbuilder.h"
+#include "wizard/pagetable.h"
+#include "wizard/pricelist.h"
 
 using FormBuilder::groupName;
 
@@ -42,14 +44,66 @@ Label *heading(QWidget *page, int index, const QString &caption, int left, int t
 
 } // namespace
 
-void frmMDI::createHelpPages()
+HelpPanel::HelpPanel(QWidget *form, TabControl *pages)
+    : TabControl(form)
+    , m_pages(pages)
+{
+    setObjectName(QStringLiteral("tabHelp"));
+    setFocusPolicy(Qt::NoFocus);
+    for (int i = 0; i < int(m_hlp.size()); ++i) {
+        m_hlp[i] = new TabPage(this);
+        m_hlp[i]->setObjectName(groupName("hlp", i));
+    }
+    // As in the wizard, items 6 and 7 show their pages crosswise.
+    for (const PageFacts &facts : PageFacts::table())
+        addTab(m_hlp[facts.control], QString());
+
+    m_cmdCloseHelp =
+        FormBuilder::button(form, QStringLiteral("cmdCloseHelp"),
+                            QStringLiteral(" Zurück") + QChar(0x00A0), 0, 0, 1155, 375);
+    m_cmdCloseHelp->setAccessibleName(QStringLiteral("Zurück"));
+    m_cmdCloseHelp->hide();
+    connect(m_cmdCloseHelp, &QPushButton::clicked, this, &HelpPanel::hideHelp);
+}
+
+void HelpPanel::build()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    create();
+}
+
+void HelpPanel::showHelp()
+{
+    build();
+    setSelectedItem(m_pages->selectedItem());
+    const QWidget *form = parentWidget();
+    const int margin = Twips::toPixels(330);
+    m_cmdCloseHelp->move(form->width() - m_cmdCloseHelp->width() - margin,
+                         form->height() - m_cmdCloseHelp->height() - margin);
+    show();
+    m_cmdCloseHelp->show();
+    // Or Space could start a set-up nobody sees.
+    m_pages->setEnabled(false);
+    m_cmdCloseHelp->setFocus();
+}
+
+void HelpPanel::hideHelp()
+{
+    hide();
+    m_cmdCloseHelp->hide();
+    m_pages->setEnabled(true);
+    Q_EMIT closed();
+}
+
+void HelpPanel::create()
 {
     const auto single = [this](int page, int headingIndex, const QString &caption, int textIndex,
                                const QString &text, int textHeight) {
-        m_lblHlp[headingIndex] =
-            heading(m_hlp[page], headingIndex, caption, kHelpLeft, kHeadingTop, kHelpWidth, 255);
-        m_lblInf[textIndex] = FormBuilder::label(m_hlp[page], groupName("lblInf", textIndex), text,
-                                                 kHelpLeft, kTextTop, kHelpWidth, textHeight);
+        heading(m_hlp[page], headingIndex, caption, kHelpLeft, kHeadingTop, kHelpWidth, 255);
+        FormBuilder::label(m_hlp[page], groupName("lblInf", textIndex), text, kHelpLeft, kTextTop,
+                           kHelpWidth, textHeight);
     };
 
     single(0, 0, QStringLiteral("Welche Edition setzen Sie ein?"), 13,
@@ -81,8 +135,9 @@ void frmMDI::createHelpPages()
                           "Ausführliche Informationen zu den einzelnen Editionen erhalten Sie auf "
                           "unserer Webseite:"),
            1395);
-    m_lnkWeb[1] = FormBuilder::link(m_hlp[4], groupName("lnkWeb", 1), global().settings.makerHost,
-                                    2640, 2400);
+    HoverLink *lnkWeb = FormBuilder::link(m_hlp[4], groupName("lnkWeb", 1),
+                                          global().settings.makerHost, 2640, 2400);
+    connect(lnkWeb, &HoverLink::MouseButton, this, [lnkWeb] { openPriceList(lnkWeb); });
     single(5, 4, QStringLiteral("Wozu dient das gemeinsame Datenverzeichnis?"), 21,
            QStringLiteral("Kontora speichert in einer Mehrplatzumgebung verschiedene "
                           "Informationen.\r\n\r\nSo zum Beispiel die gemeinsam genutzte "
@@ -129,10 +184,8 @@ void frmMDI::createHelpPages()
     }};
     int top = kHeadingTop;
     for (const Row &row : rows) {
-        m_lblHlp[row.heading] =
-            heading(m_hlp[7], row.heading, row.caption, kHelpLeft, top, 1080, 450);
-        m_lblInf[row.text] = FormBuilder::label(m_hlp[7], groupName("lblInf", row.text), row.body,
-                                                1260, top, 6180, 450);
+        heading(m_hlp[7], row.heading, row.caption, kHelpLeft, top, 1080, 450);
+        FormBuilder::label(m_hlp[7], groupName("lblInf", row.text), row.body, 1260, top, 6180, 450);
         top += 510;
     }
 }

@@ -1,4 +1,4 @@
-#include "wizard/progresspage.h"
+#include "wizard/progressdisplay.h"
 
 #include "setup/sharedprogress.h"
 #include "wizard/controls/label.h"
@@ -19,24 +19,24 @@ int frameIntervalMs(const QWidget *widget)
 
 } // namespace
 
-ProgressPage::ProgressPage(ProgressBar *bar, Label *status, const SharedProgress &progress)
+ProgressDisplay::ProgressDisplay(ProgressBar *bar, Label *status, const SharedProgress &progress)
     : m_bar(bar)
     , m_status(status)
     , m_progress(progress)
 {
     m_frames.setInterval(frameIntervalMs(status));
     m_frames.setTimerType(Qt::PreciseTimer);
-    connect(&m_frames, &QTimer::timeout, this, &ProgressPage::update);
+    connect(&m_frames, &QTimer::timeout, this, &ProgressDisplay::update);
     m_frames.start();
 }
 
-void ProgressPage::finish()
+void ProgressDisplay::finish()
 {
     m_frames.stop();
     update();
 }
 
-void ProgressPage::update()
+void ProgressDisplay::update()
 {
     const qint32 maximum = m_progress.maximum();
     if (m_bar->maximum() != maximum)

@@ -7,14 +7,14 @@ class Label;
 class ProgressBar;
 class SharedProgress;
 
-// Page 1 of the wizard as the display of a base-data copy that runs on another thread: once a
+// The progress page's display of a base-data copy that runs on another thread: once a
 // frame of the screen it reads the copy's count and shows it as "Schritt n von m" and on the
 // bar, so that the copy never waits for drawing and the display shows every frame's latest
 // state. finish() shows the final count.
-class ProgressPage : public QObject
+class ProgressDisplay : public QObject
 {
 public:
-    ProgressPage(ProgressBar *bar, Label *status, const SharedProgress &progress);
+    ProgressDisplay(ProgressBar *bar, Label *status, const SharedProgress &progress);
 
     void finish();
 
