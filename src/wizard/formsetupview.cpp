@@ -51,7 +51,9 @@ void frmMDI::showPanelFailure(const QString &message, const QString &status, boo
 void frmMDI::copyStarted(const SharedProgress &progress)
 {
     m_progressPage = std::make_unique<ProgressPage>(prgss(), lblStat(), progress);
-    m_inputBlocker = std::make_unique<InputBlocker>(this);
+    m_inputBlocker = std::make_unique<InputBlocker>(
+        this, QStringLiteral("Bitte warten: Die Basisdaten werden kopiert. Danach lässt sich der "
+                             "Assistent schließen."));
 }
 
 void frmMDI::copyFinished()
@@ -115,7 +117,9 @@ void frmMDI::databaseCheckStarted(bool testLinks)
     if (testLinks)
         setServerTestLinksBusy(true);
     SetzeWartecursor(true);
-    m_inputBlocker = std::make_unique<InputBlocker>(this);
+    m_inputBlocker = std::make_unique<InputBlocker>(
+        this, QStringLiteral("Bitte warten: Die Datenbank wird geprüft. Danach lässt sich der "
+                             "Assistent schließen."));
 }
 
 void frmMDI::databaseCheckFinished(bool testLinks)

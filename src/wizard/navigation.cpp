@@ -5,6 +5,7 @@
 
 #include "platform/dialoghandler.h"
 #include "platform/systemservices.h"
+#include "setup/nichtgeoeffnet.h"
 #include "startup/global.h"
 #include "startup/module.h"
 #include "wizard/controls/flatedit.h"
@@ -147,8 +148,9 @@ void frmMDI::lnkMakeConfig_Click(int Index)
 
 void frmMDI::hovAppPath_Click()
 {
-    Platform::DialogHandler::instance().openDocument(QStringLiteral("hovAppPath"),
-                                                     m_hovAppPath->caption());
+    const QString folder = m_hovAppPath->caption();
+    if (!Platform::DialogHandler::instance().openDocument(QStringLiteral("hovAppPath"), folder))
+        MeldeNichtGeoeffnet(Dokumentart::Ordner, folder);
 }
 
 void frmMDI::lnkWeb_MouseButton(int Index)
@@ -157,12 +159,16 @@ void frmMDI::lnkWeb_MouseButton(int Index)
     SetzeWartecursor(true);
     link->setEnabled(false);
     QCoreApplication::processEvents();
-    // A missing browser is not reported; the link and the pointer come back in every case.
-    Platform::DialogHandler::instance().openDocument(
-        QStringLiteral("lnkWeb"), QStringLiteral("https://") + global().settings.makerHost +
-                                      QStringLiteral("/kontora/preisliste.htm"));
+    const QString address = QStringLiteral("https://") + global().settings.makerHost +
+                            QStringLiteral("/kontora/preisliste.htm");
+    const bool opened =
+        Platform::DialogHandler::instance().openDocument(QStringLiteral("lnkWeb"), address);
+    // The link and the pointer come back in every case, before a message about a missing
+    // browser.
     link->setEnabled(true);
     SetzeWartecursor(false);
+    if (!opened)
+        MeldeNichtGeoeffnet(Dokumentart::Adresse, address);
 }
 
 // Never cancels: the assistant ends whenever it is asked to, also when no connection was
