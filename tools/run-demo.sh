@@ -110,7 +110,12 @@ x11vnc -display "$display" -localhost -rfbport "$port" -nopw -forever -quiet >/d
 pids+=($!)
 "$assistant" "~zeigeform" &
 assistant_pid=$!
-sleep 2
+# The picture once the window is on the screen; a busy machine takes its time.
+for _ in $(seq 300); do
+    xwininfo -root -tree 2>/dev/null | grep -q '"Kontora :: Einrichtungsassistent"' && break
+    sleep 0.1
+done
+sleep 0.5
 import -window root "$demo/screenshot.png" 2>/dev/null || true
 echo
 echo "No display here: the assistant runs on the virtual display $display."

@@ -235,9 +235,17 @@ void TestControls::focusShows()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     elsewhere->setFocus();
     const QImage without = control->grab().toImage();
-    control->setFocus();
+    // By the keyboard: styles show the focus once the keyboard moves it, as Windows does.
+    QTest::keyClick(elsewhere, Qt::Key_Tab);
     QVERIFY(control->hasFocus());
-    QVERIFY(control->grab().toImage() != without);
+    const QImage with = control->grab().toImage();
+    QVERIFY(with != without);
+    // A button's frame is on its edge, clear of a picture, in a colour that stands out.
+    if (qobject_cast<PushButton *>(control)) {
+        const QColor highlight = control->palette().color(QPalette::Highlight);
+        QVERIFY(near(with.pixel(0, with.height() / 2), highlight, 40));
+        QVERIFY(!near(without.pixel(0, without.height() / 2), highlight, 40));
+    }
 }
 
 void TestControls::linkFollowsCaption()

@@ -766,20 +766,24 @@ void TestWizardForm::tabOrder()
 void TestWizardForm::tabVisitsOnlyVisibleControls_data()
 {
     QTest::addColumn<int>("page");
-    for (int page = 2; page <= 7; ++page)
-        QTest::addRow("page %d", page) << page;
+    QTest::addColumn<bool>("keyboard");
+    for (int page = 2; page <= 7; ++page) {
+        QTest::addRow("page %d, by mouse", page) << page << false;
+        QTest::addRow("page %d, by keyboard", page) << page << true;
+    }
 }
 
-// Reached by the keyboard, whose focus was on the page left behind, each page's first round of
-// Tab stops only at controls a person sees, and comes back to where it started.
+// Reached with the focus on the page left behind, each page's first round of Tab stops only at
+// controls a person sees, and comes back to where it started.
 void TestWizardForm::tabVisitsOnlyVisibleControls()
 {
     QFETCH(int, page);
+    QFETCH(bool, keyboard);
     FormFixture fixture;
     frmMDI *form = fixture.show();
     QVERIFY(form);
     QVERIFY(activate(*form));
-    goTo(*form, page, pressEnter);
+    goTo(*form, page, keyboard ? pressEnter : click);
     QCOMPARE(form->currentPage(), page);
     const QWidget *first = QApplication::focusWidget();
     QVERIFY(first);

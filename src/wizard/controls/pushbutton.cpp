@@ -3,12 +3,11 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QStyleOption>
 
 namespace {
 
-// Between the button's border and its focus frame, as Windows draws it.
-constexpr int kFocusInset = 3;
+constexpr int kFocusWidth = 2;
 
 } // namespace
 
@@ -29,14 +28,21 @@ void PushButton::keyPressEvent(QKeyEvent *event)
     QPushButton::keyPressEvent(event);
 }
 
+// A frame on the button's edge in the highlight colour, once the keyboard has moved the focus
+// (as Windows shows focus cues): the style's own dotted frame alone sits inside the button,
+// where a picture-only button has no room for it.
 void PushButton::paintEvent(QPaintEvent *event)
 {
     QPushButton::paintEvent(event);
-    if (!hasFocus())
+    QStyleOption option;
+    option.initFrom(this);
+    if (!(option.state & QStyle::State_HasFocus) ||
+        !(option.state & QStyle::State_KeyboardFocusChange))
         return;
     QPainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusWidth));
+    painter.setBrush(Qt::NoBrush);
+    const qreal half = kFocusWidth / 2.0;
+    painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), 3, 3);
 }

@@ -4,10 +4,9 @@
 
 // The toolkit's push button: a caption that may carry a mnemonic ("&Abbrechen"), one click per
 // press. As in every Windows dialog, Return and Enter press the button that has the focus, and
-// the focus shows as a frame inside the button, whatever the skin draws (a picture-only button
-// on the yellow header bar would otherwise show no change at all). It never becomes the
-// dialog's default button on focus, so Return does not press a button the person did not
-// choose.
+// the focus shows as a frame on the button's edge, whatever the skin draws (a picture-only button
+// on the yellow header bar would otherwise show hardly a change). It never becomes the dialog's
+// default button on focus, so Return does not press a button the person did not choose.
 class PushButton : public QPushButton
 {
     Q_OBJECT
