@@ -43,8 +43,8 @@ InputBlocker::~InputBlocker()
     delete m_note;
 }
 
-// Over the lower left of the window, where the pages keep no buttons, on the window's colour so
-// that it reads on every page.
+// In the lower left corner of the window, where the pages keep no buttons, on the window's colour
+// so that it reads on every page.
 void InputBlocker::showCloseRefusal()
 {
     if (!m_note) {
@@ -52,15 +52,12 @@ void InputBlocker::showCloseRefusal()
         m_note->setObjectName(QStringLiteral("lblBusy"));
         m_note->setWordWrap(true);
         m_note->setAutoFillBackground(true);
-        m_note->setMargin(4);
+        m_note->setMargin(2);
         m_note->setFrameShape(QFrame::StyledPanel);
-        QFont bold = m_note->font();
-        bold.setBold(true);
-        m_note->setFont(bold);
-        const int margin = m_window->width() / 30;
-        const int width = m_window->width() / 2;
+        const int margin = 4;
+        const int width = m_window->width() * 4 / 7;
         m_note->resize(width, m_note->heightForWidth(width));
-        m_note->move(margin, m_window->height() - m_note->height() - margin);
+        m_note->move(3 * margin, m_window->height() - m_note->height() - margin);
     }
     m_note->show();
     m_note->raise();
