@@ -7,7 +7,7 @@ packages=(
     clang libclang-rt-14-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
     unixodbc-dev odbcinst odbc-mdbtools mdbtools tdsodbc postgresql odbc-postgresql
-    xvfb xauth x11vnc x11-utils imagemagick iproute2
+    xvfb xauth x11vnc x11-utils imagemagick iproute2 openbox
     fonts-dejavu-core fonts-liberation2
 )
 

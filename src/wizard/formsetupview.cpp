@@ -34,7 +34,9 @@ void frmMDI::showCopyFailure(const QString &status)
 void frmMDI::copyStarted(const SharedProgress &progress)
 {
     m_pages->progress().copyStarted(progress);
-    m_inputBlocker = std::make_unique<InputBlocker>(this);
+    m_inputBlocker = std::make_unique<InputBlocker>(
+        this, QStringLiteral("Bitte warten: Die Basisdaten werden kopiert. Danach lässt sich der "
+                             "Assistent schließen."));
 }
 
 // The window keeps no log yet; the report is for the log of a run without a window.
@@ -89,7 +91,9 @@ void frmMDI::databaseCheckStarted(bool testLinks)
     if (testLinks)
         m_pages->setServerTestBusy(true);
     SetzeWartecursor(true);
-    m_inputBlocker = std::make_unique<InputBlocker>(this);
+    m_inputBlocker = std::make_unique<InputBlocker>(
+        this, QStringLiteral("Bitte warten: Die Datenbank wird geprüft. Danach lässt sich der "
+                             "Assistent schließen."));
 }
 
 void frmMDI::databaseCheckFinished(bool testLinks)

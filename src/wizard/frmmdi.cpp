@@ -84,13 +84,10 @@ void frmMDI::ShowPage(Page PageNr)
     QCoreApplication::processEvents();
 }
 
+// While a copy or a database check runs, the input blocker refuses the close request and says
+// why; a copy cannot be left half done.
 void frmMDI::closeEvent(QCloseEvent *event)
 {
-    // A running copy cannot be left half done: the close request waits for its end.
-    if (isBusy()) {
-        event->ignore();
-        return;
-    }
     Form_QueryUnload();
     QWidget::closeEvent(event);
 }

@@ -1,6 +1,7 @@
 #include "wizard/pricelist.h"
 
 #include "platform/dialoghandler.h"
+#include "setup/nichtgeoeffnet.h"
 #include "startup/global.h"
 #include "wizard/controls/hoverlink.h"
 #include "wizard/wartecursor.h"
@@ -12,9 +13,14 @@ void openPriceList(HoverLink *link)
     SetzeWartecursor(true);
     link->setEnabled(false);
     QCoreApplication::processEvents();
-    Platform::DialogHandler::instance().openDocument(
-        QStringLiteral("lnkWeb"), QStringLiteral("https://") + global().settings.makerHost +
-                                      QStringLiteral("/kontora/preisliste.htm"));
+    const QString address = QStringLiteral("https://") + global().settings.makerHost +
+                            QStringLiteral("/kontora/preisliste.htm");
+    const bool opened =
+        Platform::DialogHandler::instance().openDocument(QStringLiteral("lnkWeb"), address);
+    // The link and the pointer come back in every case, before a message about a missing
+    // browser.
     link->setEnabled(true);
     SetzeWartecursor(false);
+    if (!opened)
+        MeldeNichtGeoeffnet(Dokumentart::Adresse, address);
 }

@@ -3,6 +3,7 @@
 // silent server that lets the 5-second timeout run out.
 
 #include "app/startup.h"
+#include "closerefusal.h"
 #include "formcontrol.h"
 #include "formteardown.h"
 #include "platform/dialoghandler.h"
@@ -33,6 +34,7 @@ struct BusyLook
     bool linksEnabled = true;
     bool hourglass = false;
     bool closeRefused = false;
+    QString refusalNote;
 };
 
 } // namespace
@@ -111,6 +113,7 @@ void tst_DatabaseChecks::connectionTest()
         const QCursor *pointer = QGuiApplication::overrideCursor();
         busy.hourglass = pointer && pointer->shape() == Qt::WaitCursor;
         busy.closeRefused = !form->close() && form->isVisible();
+        busy.refusalNote = closeRefusalNote(*form);
     });
     watch.start(0);
 
@@ -123,7 +126,10 @@ void tst_DatabaseChecks::connectionTest()
         QVERIFY(!busy.linksEnabled);
         QVERIFY(busy.hourglass);
         QVERIFY(busy.closeRefused);
+        QCOMPARE(busy.refusalNote, QStringLiteral("Bitte warten: Die Datenbank wird geprüft. "
+                                                  "Danach lässt sich der Assistent schließen."));
     }
+    QVERIFY(closeRefusalNote(*form).isEmpty());
     for (int i = 0; i < 2; ++i) {
         QCOMPARE(control<HoverLink>(form, "lnkSQLServerTest", i)->caption(), kTestCaption);
         QVERIFY(control<HoverLink>(form, "lnkSQLServerTest", i)->isEnabled());

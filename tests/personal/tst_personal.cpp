@@ -2,6 +2,7 @@
 // real folders, the real registry store, the progress and completion page.
 
 #include "app/startup.h"
+#include "closerefusal.h"
 #include "common/verzeichnisexistiert.h"
 #include "filesystemfaults.h"
 #include "formcontrol.h"
@@ -737,9 +738,11 @@ void tst_Personal::windowStaysResponsiveDuringTheCopy()
     fillWithManyFiles(installation);
     frmMDI *form = installation.start();
     bool closeRefused = true;
+    QString refusalNote;
     QStringList captions;
     BusyWatch watch(form, [&] {
         closeRefused = closeRefused && !form->close() && form->isVisible();
+        refusalNote = closeRefusalNote(*form);
         captions.append(control<Label>(form, "lblStat")->caption());
     });
 
@@ -747,7 +750,11 @@ void tst_Personal::windowStaysResponsiveDuringTheCopy()
 
     // The window's timers ran while the copy was under way, and the page counted meanwhile.
     QVERIFY(watch.ticks > 0);
+    // A refused close said why, and the note went with the copy.
     QVERIFY(closeRefused);
+    QCOMPARE(refusalNote, QStringLiteral("Bitte warten: Die Basisdaten werden kopiert. Danach "
+                                         "lässt sich der Assistent schließen."));
+    QVERIFY(closeRefusalNote(*form).isEmpty());
     const QRegularExpression step(QStringLiteral("^Schritt \\d+ von %1$").arg(kManyFiles + 1));
     QVERIFY(!captions.filter(step).isEmpty());
     QVERIFY(form->isVisible());

@@ -7,8 +7,10 @@
 #include "wizard/controls/label.h"
 #include "wizard/controls/markup.h"
 #include "wizard/controls/progressbar.h"
+#include "wizard/controls/pushbutton.h"
 #include "wizard/wartecursor.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QSignalSpy>
@@ -165,6 +167,87 @@ void TestControls::linkActivation()
     QCOMPARE(clicks.size(), 3);
 }
 
+void TestControls::buttonKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << 1;
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 1;
+    QTest::newRow("Enter of the keypad")
+        << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1;
+    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return)
+                                 << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
+    QTest::newRow("a letter") << int(Qt::Key_A) << Qt::KeyboardModifiers() << 0;
+}
+
+// As in a Windows dialog, the focused button is pressed by Space and by Enter.
+void TestControls::buttonKeys()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, clicks);
+    QWidget window;
+    auto *button = new PushButton(QStringLiteral("&Abbrechen"), &window);
+    auto *other = new PushButton(QStringLiteral("OK"), &window);
+    other->move(0, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    button->setFocus();
+    QSignalSpy pressed(button, &QPushButton::clicked);
+    QSignalSpy otherPressed(other, &QPushButton::clicked);
+    QTest::keyClick(button, Qt::Key(key), modifiers);
+    QCOMPARE(pressed.size(), clicks);
+    QVERIFY(otherPressed.isEmpty());
+}
+
+void TestControls::focusShows_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("push button with a caption") << QStringLiteral("caption");
+    QTest::newRow("push button with a picture only") << QStringLiteral("picture");
+    QTest::newRow("link") << QStringLiteral("link");
+}
+
+// A skin that gives the focus no look of its own (as on the header bar, whose yellow swallows a
+// yellow border) still shows which control has the focus.
+void TestControls::focusShows()
+{
+    QFETCH(QString, kind);
+    QWidget window;
+    window.setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: #feda27; border: 1px solid #ecc101; padding: 2px; }"));
+    QAbstractButton *control = nullptr;
+    if (kind == QStringLiteral("link")) {
+        control = new HoverLink(QStringLiteral("Weitere Informationen"), &window);
+        control->adjustSize();
+    } else {
+        auto *button = new PushButton(
+            kind == QStringLiteral("caption") ? QStringLiteral("Hilfe") : QString(), &window);
+        if (kind == QStringLiteral("picture"))
+            button->setIcon(QApplication::style()->standardIcon(QStyle::SP_ArrowBack));
+        button->resize(kind == QStringLiteral("caption") ? 55 : 24, 24);
+        control = button;
+    }
+    auto *elsewhere = new PushButton(QStringLiteral("OK"), &window);
+    elsewhere->move(0, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    elsewhere->setFocus();
+    const QImage without = control->grab().toImage();
+    // By the keyboard: styles show the focus once the keyboard moves it, as Windows does.
+    QTest::keyClick(elsewhere, Qt::Key_Tab);
+    QVERIFY(control->hasFocus());
+    const QImage with = control->grab().toImage();
+    QVERIFY(with != without);
+    // A button's frame is on its edge, clear of a picture, in a colour that stands out.
+    if (qobject_cast<PushButton *>(control)) {
+        const QColor highlight = control->palette().color(QPalette::Highlight);
+        QVERIFY(near(with.pixel(0, with.height() / 2), highlight, 40));
+        QVERIFY(!near(without.pixel(0, without.height() / 2), highlight, 40));
+    }
+}
+
 void TestControls::linkFollowsCaption()
 {
     HoverLink link;
@@ -241,8 +324,8 @@ void TestControls::dialogFilter_data()
                          << QStringLiteral("Konfiguration (*.cfg);;Alle Dateien (*.*)");
     QTest::newRow("patterns") << QStringLiteral("Datenbanken|*.fdb;*.mdb")
                               << QStringLiteral("Datenbanken (*.fdb *.mdb)");
-    QTest::newRow("a bare file name") << QStringLiteral("KTClient.cfg")
-                                      << QStringLiteral("KTClient.cfg (KTClient.cfg)");
+    QTest::newRow("a bare file name")
+        << QStringLiteral("KTClient.cfg") << QStringLiteral("KTClient.cfg (KTClient.cfg)");
     QTest::newRow("the last without a description")
         << QStringLiteral("Konfiguration|*.cfg|KTClient.cfg")
         << QStringLiteral("Konfiguration (*.cfg);;KTClient.cfg (KTClient.cfg)");

@@ -16,6 +16,10 @@ private Q_SLOTS:
     void progressBar();
     void linkActivation_data();
     void linkActivation();
+    void buttonKeys_data();
+    void buttonKeys();
+    void focusShows_data();
+    void focusShows();
     void linkFollowsCaption();
     void linkShortensLongCaption();
     void linkColourUnderMouse();

@@ -40,32 +40,39 @@ void click(QWidget *control)
     QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
 }
 
-// Reaches a page the way a person does, from page 0.
-void goTo(frmMDI &form, int page)
+// The keyboard's click: the focus on the control, then Enter.
+void pressEnter(QWidget *control)
+{
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key_Return);
+}
+
+// Reaches a page the way a person does, from page 0, with the mouse or the keyboard.
+void goTo(frmMDI &form, int page, void (*press)(QWidget *) = click)
 {
     switch (page) {
     case 2:
-        click(control<HoverLink>(&form, "lnkEdition", 1));
+        press(control<HoverLink>(&form, "lnkEdition", 1));
         break;
     case 3:
-        goTo(form, 2);
-        click(control<HoverLink>(&form, "lnkMakeClient"));
+        goTo(form, 2, press);
+        press(control<HoverLink>(&form, "lnkMakeClient"));
         break;
     case 4:
-        goTo(form, 2);
-        click(control<HoverLink>(&form, "lnkMakeFirstNetz"));
+        goTo(form, 2, press);
+        press(control<HoverLink>(&form, "lnkMakeFirstNetz"));
         break;
     case 5:
-        goTo(form, 4);
-        click(control<HoverLink>(&form, "lnkEdition", 2));
+        goTo(form, 4, press);
+        press(control<HoverLink>(&form, "lnkEdition", 2));
         break;
     case 6:
-        goTo(form, 4);
-        click(control<HoverLink>(&form, "lnkEdition", 3));
+        goTo(form, 4, press);
+        press(control<HoverLink>(&form, "lnkEdition", 3));
         break;
     case 7:
-        goTo(form, 3);
-        click(control<HoverLink>(&form, "lnkMakeConfig", 1));
+        goTo(form, 3, press);
+        press(control<HoverLink>(&form, "lnkMakeConfig", 1));
         break;
     case 1:
         // Only a set-up leads here.
@@ -108,22 +115,29 @@ public:
         , m_link(link)
     {}
 
-    Platform::Answer messageBox(const Platform::Request &) override
+    // A message is recorded as well, with the state of the link and the pointer meanwhile.
+    Platform::Answer messageBox(const Platform::Request &request) override
     {
-        return Platform::Answer::Cancel;
+        record(request);
+        return Platform::Answer::Ok;
     }
     QString saveFileName(const Platform::Request &) override { return {}; }
     QString chooseFolder(const Platform::Request &) override { return {}; }
     bool openDocument(const Platform::Request &request) override
     {
-        const QCursor *cursor = QGuiApplication::overrideCursor();
-        m_opened.append({request.id, request.text, m_link && m_link->isEnabled(),
-                         cursor && cursor->shape() == Qt::WaitCursor});
+        record(request);
         return false; // no browser: the link must come back all the same
     }
     bool startProgram(const Platform::Request &) override { return false; }
 
 private:
+    void record(const Platform::Request &request)
+    {
+        const QCursor *cursor = QGuiApplication::overrideCursor();
+        m_opened.append({request.id, request.text, m_link && m_link->isEnabled(),
+                         cursor && cursor->shape() == Qt::WaitCursor});
+    }
+
     QList<Open> &m_opened;
     QWidget *&m_link;
 };
@@ -547,29 +561,50 @@ void TestWizardForm::webLinks()
     QCOMPARE(control<HoverLink>(form, "lnkWeb", 1)->caption(), QStringLiteral("www.example.test"));
 
     click(link);
-    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.size(), 2);
+    const QString address = QStringLiteral("https://www.example.test/kontora/preisliste.htm");
     QCOMPARE(opened[0].id, QStringLiteral("lnkWeb"));
-    QCOMPARE(opened[0].document, QStringLiteral("https://www.example.test/kontora/preisliste.htm"));
+    QCOMPARE(opened[0].document, address);
     // Meanwhile the link was disabled and the pointer the hourglass; both come back although
-    // no browser opened.
+    // no browser opened, before the message that says so and names the address.
     QVERIFY(!opened[0].linkEnabled);
     QVERIFY(opened[0].hourglass);
+    QCOMPARE(opened[1].id, QStringLiteral("oeffnen.adresse"));
+    QVERIFY(opened[1].document.contains(address));
+    QVERIFY(opened[1].linkEnabled);
+    QVERIFY(!opened[1].hourglass);
     QVERIFY(link->isEnabled());
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 
+void TestWizardForm::productFolderLink_data()
+{
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("file manager") << true;
+    QTest::newRow("no file manager") << false;
+}
+
+// A folder the desktop cannot show gets a warning that names it.
 void TestWizardForm::productFolderLink()
 {
+    QFETCH(bool, opens);
     FormFixture fixture;
+    ScriptedDialogs::handler().setAutomaticResult(QStringLiteral("hovAppPath"), opens);
     frmMDI *form = fixture.show();
     QVERIFY(form);
     goTo(*form, 3);
     click(control<HoverLink>(form, "hovAppPath"));
     const auto &requests = ScriptedDialogs::handler().requests();
-    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.size(), opens ? 1 : 2);
     QCOMPARE(requests[0].kind, Platform::Request::Kind::OpenDocument);
     QCOMPARE(requests[0].id, QStringLiteral("hovAppPath"));
     QCOMPARE(requests[0].text, global().productDir);
+    if (!opens) {
+        QCOMPARE(requests[1].kind, Platform::Request::Kind::MessageBox);
+        QCOMPARE(requests[1].id, QStringLiteral("oeffnen.ordner"));
+        QCOMPARE(requests[1].style, Platform::MsgStyle::Exclamation);
+        QVERIFY(requests[1].text.contains(global().productDir));
+    }
     QCOMPARE(currentPage(form), 3);
 }
 
@@ -744,6 +779,123 @@ void TestWizardForm::tabOrder()
         walked.append(QApplication::focusWidget()->objectName());
     }
     QCOMPARE(walked, order);
+}
+
+void TestWizardForm::tabVisitsOnlyVisibleControls_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("keyboard");
+    for (int page = 2; page <= 7; ++page) {
+        QTest::addRow("page %d, by mouse", page) << page << false;
+        QTest::addRow("page %d, by keyboard", page) << page << true;
+    }
+}
+
+// Reached with the focus on the page left behind, each page's first round of Tab stops only at
+// controls a person sees, and comes back to where it started.
+void TestWizardForm::tabVisitsOnlyVisibleControls()
+{
+    QFETCH(int, page);
+    QFETCH(bool, keyboard);
+    FormFixture fixture;
+    frmMDI *form = fixture.show();
+    QVERIFY(form);
+    QVERIFY(activate(*form));
+    goTo(*form, page, keyboard ? pressEnter : click);
+    QCOMPARE(currentPage(form), page);
+    const QWidget *first = QApplication::focusWidget();
+    QVERIFY(first);
+    QStringList walked;
+    for (int i = 0; i < 12; ++i) {
+        const QWidget *focus = QApplication::focusWidget();
+        walked.append(focus->objectName());
+        QVERIFY2(focus->isVisible() && (focus->focusPolicy() & Qt::TabFocus),
+                 qPrintable(walked.join(QStringLiteral(", "))));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == first)
+            return;
+    }
+    QFAIL(qPrintable(QStringLiteral("no way round: ") + walked.join(QStringLiteral(", "))));
+}
+
+void TestWizardForm::enterPressesFocusedButton_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("pageAfter"); // -1: the assistant ended
+    QTest::addColumn<bool>("helpAfter");
+    QTest::newRow("Abbrechen") << 0 << QStringLiteral("cmdExit(0)") << int(Qt::Key_Return) << -1
+                               << false;
+    QTest::newRow("back arrow") << 3 << QStringLiteral("cmdGoBack") << int(Qt::Key_Return) << 0
+                                << false;
+    QTest::newRow("back arrow, keypad")
+        << 5 << QStringLiteral("cmdGoBack") << int(Qt::Key_Enter) << 0 << false;
+    QTest::newRow("Hilfe") << 4 << QStringLiteral("cmdHelp") << int(Qt::Key_Return) << 4 << true;
+    QTest::newRow("link") << 3 << QStringLiteral("lnkMakeConfig(0)") << int(Qt::Key_Return) << 7
+                          << false;
+}
+
+void TestWizardForm::enterPressesFocusedButton()
+{
+    QFETCH(int, page);
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(int, pageAfter);
+    QFETCH(bool, helpAfter);
+    FormFixture fixture;
+    frmMDI *form = fixture.show();
+    QVERIFY(form);
+    QVERIFY(activate(*form));
+    goTo(*form, page);
+    auto *target = form->findChild<QWidget *>(control);
+    QVERIFY(target);
+    target->setFocus();
+    QPointer<frmMDI> watched(form);
+    QTest::keyClick(target, Qt::Key(key),
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    letClosedFormGo();
+    QCOMPARE(watched.isNull(), pageAfter < 0);
+    if (pageAfter < 0)
+        return;
+    QCOMPARE(currentPage(form), pageAfter);
+    QCOMPARE(isHelpOpen(form), helpAfter);
+}
+
+void TestWizardForm::focusIsVisible_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("page 3") << 3;
+    QTest::newRow("page 6") << 6;
+}
+
+// Each stop of the Tab walk, the green back arrow on the yellow header included, looks different
+// with the focus.
+void TestWizardForm::focusIsVisible()
+{
+    QFETCH(int, page);
+    FormFixture fixture;
+    frmMDI *form = fixture.show();
+    QVERIFY(form);
+    QVERIFY(activate(*form));
+    goTo(*form, page);
+    control<PushButton>(form, "cmdHelp")->setFocus();
+    QList<QWidget *> stops;
+    do {
+        stops.append(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } while (QApplication::focusWidget() != control<PushButton>(form, "cmdHelp") &&
+             stops.size() < 20);
+    QVERIFY(stops.contains(control<PushButton>(form, "cmdGoBack")));
+    for (QWidget *stop : std::as_const(stops)) {
+        QWidget *elsewhere = stop == control<PushButton>(form, "cmdHelp")
+                                 ? control<PushButton>(form, "cmdGoBack")
+                                 : control<PushButton>(form, "cmdHelp");
+        elsewhere->setFocus();
+        const QImage without = stop->grab().toImage();
+        stop->setFocus();
+        QVERIFY2(stop->grab().toImage() != without, qPrintable(stop->objectName()));
+    }
 }
 
 void TestWizardForm::namesForTestsAndScreenReaders()

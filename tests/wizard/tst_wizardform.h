@@ -31,6 +31,7 @@ private Q_SLOTS:
     void professionalPagePrefill();
     void webLinks_data();
     void webLinks();
+    void productFolderLink_data();
     void productFolderLink();
     void closeButtons_data();
     void closeButtons();
@@ -40,5 +41,11 @@ private Q_SLOTS:
     void mnemonic();
     void tabOrder_data();
     void tabOrder();
+    void tabVisitsOnlyVisibleControls_data();
+    void tabVisitsOnlyVisibleControls();
+    void enterPressesFocusedButton_data();
+    void enterPressesFocusedButton();
+    void focusIsVisible_data();
+    void focusIsVisible();
     void namesForTestsAndScreenReaders();
 };

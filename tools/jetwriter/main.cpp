@@ -5,22 +5,6 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-namespace {
-
-// A row's build: a whole number or "null"; nothing when the text is neither.
-std::optional<std::optional<qint32>> parseBuild(const QString &text)
-{
-    if (text == QStringLiteral("null"))
-        return std::optional<qint32>();
-    bool ok = false;
-    const qint32 build = text.toInt(&ok);
-    if (!ok)
-        return std::nullopt;
-    return std::optional<qint32>(build);
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -51,13 +35,19 @@ int main(int argc, char *argv[])
     const QString path = arguments.takeFirst();
     content.konfigTable = !parser.isSet(noTable);
     content.password = parser.value(password);
+    // Each row's build: a whole number, or "null" for a row without one.
     for (const QString &argument : std::as_const(arguments)) {
-        const auto build = parseBuild(argument);
-        if (!build) {
+        if (argument == QStringLiteral("null")) {
+            content.builds.append(std::nullopt);
+            continue;
+        }
+        bool ok = false;
+        const qint32 build = argument.toInt(&ok);
+        if (!ok) {
             err << "jetwrite: not a whole number or null: " << argument << "\n";
             return 2;
         }
-        content.builds.append(*build);
+        content.builds.append(build);
     }
 
     QString error;

@@ -3,12 +3,18 @@
 #include <QPushButton>
 
 // The toolkit's push button: a caption that may carry a mnemonic ("&Abbrechen"), one click per
-// press. It never becomes the dialog's default button on focus, so Return does not press a
-// button the person did not choose.
+// press. As in every Windows dialog, Return and Enter press the button that has the focus, and
+// the focus shows as a frame on the button's edge, whatever the skin draws (a picture-only button
+// on the yellow header bar would otherwise show hardly a change). It never becomes the dialog's
+// default button on focus, so Return does not press a button the person did not choose.
 class PushButton : public QPushButton
 {
     Q_OBJECT
 
 public:
     explicit PushButton(const QString &caption, QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };

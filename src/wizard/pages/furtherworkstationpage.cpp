@@ -2,6 +2,7 @@
 
 #include "platform/dialoghandler.h"
 #include "setup/furtherworkstation.h"
+#include "setup/nichtgeoeffnet.h"
 #include "startup/global.h"
 #include "wizard/controls/hoverlink.h"
 #include "wizard/controls/infopanel.h"
@@ -59,8 +60,9 @@ void FurtherWorkstationPage::create()
 
 void FurtherWorkstationPage::hovAppPath_Click()
 {
-    Platform::DialogHandler::instance().openDocument(QStringLiteral("hovAppPath"),
-                                                     m_hovAppPath->caption());
+    const QString folder = m_hovAppPath->caption();
+    if (!Platform::DialogHandler::instance().openDocument(QStringLiteral("hovAppPath"), folder))
+        MeldeNichtGeoeffnet(Dokumentart::Ordner, folder);
 }
 
 void FurtherWorkstationPage::lnkMakeConfig_Click(int Index)
