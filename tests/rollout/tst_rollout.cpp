@@ -250,7 +250,9 @@ void tst_Rollout::tenWorkstationsAtOnce()
     Reaper reaper;
     std::vector<QProcess *> processes;
     for (int i = 0; i < rollout.size(); ++i) {
-        processes.push_back(startQuiet(rollout.station(i), {}, {.gate = gate}));
+        Launch launch;
+        launch.gate = gate;
+        processes.push_back(startQuiet(rollout.station(i), {}, launch));
         reaper.add(processes.back());
     }
     for (QProcess *process : processes)

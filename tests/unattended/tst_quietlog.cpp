@@ -2,6 +2,7 @@
 // progress as the quiet view writes it, one line per step reached rather than one per second.
 
 #include "readfile.h"
+#include "setup/copyreport.h"
 #include "setup/sharedprogress.h"
 #include "unattended/quietlog.h"
 #include "unattended/quietview.h"
@@ -99,7 +100,7 @@ void tst_QuietLog::progressPerStep()
     QTest::qWait(3500);
     progress.step(4);
     QTest::qWait(1500);
-    view.copyFinished();
+    view.copyFinished({});
 
     const QString text = QString::fromUtf8(readFile(path));
     QCOMPARE(text.count(u"Schritt 3 von 40"_s), 1);
