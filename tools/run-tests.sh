@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds everything with the sanitizers and warnings as errors, checks that every source of the
-# Windows build compiles, starts what the tests need, runs every test through ctest and runs each
-# fuzz target for a short, fixed number of inputs. Exits non-zero on any failure. The builds are
-# the presets "test", "windows-check" and "fuzz".
+# Builds everything with the sanitizers and warnings as errors, starts what the tests need, runs
+# every test through ctest, cross-builds the Windows program and its tests and runs them under
+# Wine, and runs each fuzz target for a short, fixed number of inputs. Exits non-zero on any
+# failure. The builds are the presets "test", "windows" and "fuzz"; the Windows build needs Qt
+# for Windows, which tools/windows-qt.sh builds on the first run and reuses afterwards.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -12,9 +13,8 @@ tools/install-deps.sh
 cmake --preset test >/dev/null
 cmake --build --preset test -j "$(nproc)"
 
-echo "Windows compile check"
-cmake --preset windows-check >/dev/null
-cmake --build --preset windows-check -j "$(nproc)"
+KONTORA_QT_WINDOWS=$(tools/windows-qt.sh)
+export KONTORA_QT_WINDOWS
 
 # The database tests' PostgreSQL server, stopped and removed however the run ends.
 postgres=$("$root"/tools/test-postgres.sh start)
@@ -22,6 +22,11 @@ eval "$postgres"
 trap '"$root"/tools/test-postgres.sh stop "$KONTORA_TEST_PG_DIR"' EXIT
 
 ctest --preset test
+
+echo "Windows build, tested under Wine"
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j "$(nproc)"
+ctest --preset windows
 
 echo "Fuzzing"
 tools/fuzz.sh

@@ -149,13 +149,13 @@ void tst_ConfigFile::saveReturnsToTheOpeningPage()
                             "Installationsverzeichnis Ihrer Arbeitsstationen.\r\rDie erstellte "
                             "Arbeitsplatzkonfigurationsdatei muss auch bei allen weiteren Clients "
                             "in dessen Installationsverzeichnisse kopiert werden.\r\rZielpfad: '") +
-                 station.productDir() + u'\'');
+                 station.nativeProductDir() + u'\'');
     QCOMPARE(success.style, Platform::MsgStyle::Information);
 
     // The further workstation's OK now finds no file in its product directory.
     QTest::mouseClick(form->cmdNetzEdOK(), Qt::LeftButton);
     QCOMPARE(messages(dialogs.requests()).constLast(),
-             kFailureTitle + u": " + KonfigErgebnis::fehlt(station.productDir()));
+             kFailureTitle + u": " + KonfigErgebnis::fehlt(station.nativeProductDir()));
 }
 
 void tst_ConfigFile::saveAtTheEndCompletes_data()

@@ -1,0 +1,231 @@
+// The Windows product as it is laid out for a Windows machine, run in Wine: its folder alone (no
+// Qt or compiler runtime on the path), HKEY_CURRENT_USER checked with the system's own reg.exe,
+// Windows paths with drive letters and backslashes, and the database reached through the
+// system's ODBC, with PostgreSQL's driver in the SQL Server driver's place.
+
+#include "app/startup.h"
+#include "basedatainstallation.h"
+#include "config/cipher.h"
+#include "formteardown.h"
+#include "scripteddialogs.h"
+#include "startup/global.h"
+#include "startup/registryaccess.h"
+#include "testpostgres.h"
+#include "treesnapshot.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+const QString kServerKey = QStringLiteral("HKCU\\SOFTWARE\\KTInst18");
+const QString kProductKey = QStringLiteral("HKCU\\SOFTWARE\\Norvell\\Kontora18");
+
+struct Run
+{
+    int exitCode = -1;
+    QString output;
+};
+
+Run run(const QString &program, const QStringList &arguments,
+        const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    Run result;
+    if (process.waitForFinished(90000) && process.exitStatus() == QProcess::NormalExit)
+        result.exitCode = process.exitCode();
+    result.output = QString::fromLocal8Bit(process.readAll());
+    return result;
+}
+
+// A text value as reg.exe shows it; empty when the value is absent.
+QString regQuery(const QString &key, const QString &name)
+{
+    const Run query = run(QStringLiteral("reg"), {QStringLiteral("query"), key,
+                                                  QStringLiteral("/v"), name});
+    for (const QString &line : query.output.split(u'\n')) {
+        const QString trimmed = line.trimmed();
+        const QString prefix = name + QStringLiteral("    REG_SZ    ");
+        if (trimmed.startsWith(prefix))
+            return trimmed.mid(prefix.size());
+    }
+    return {};
+}
+
+void regDelete(const QString &key)
+{
+    run(QStringLiteral("reg"), {QStringLiteral("delete"), key, QStringLiteral("/f")});
+}
+
+// Copies a folder with everything below it.
+bool copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + u'/' + QDir(from).relativeFilePath(file);
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target))
+            return false;
+    }
+    return true;
+}
+
+// A workstation with the Windows product folder as `cmake --install` lays it out.
+class Station : public BaseDataInstallation
+{
+public:
+    Station()
+    {
+        copied = copyTree(qEnvironmentVariable("KONTORA_WINDOWS_CLIENT_FOLDER"), clientFolder());
+    }
+
+    bool copied = false;
+
+    // The program as an administrator starts it: no display, no Qt platform, and on the path
+    // only the system's folders, so that every library must come from the product folder.
+    Run runQuiet() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "QT_QPA_PLATFORM", "QT_QPA_FONTDIR", "QT_PLUGIN_PATH"})
+            environment.remove(QLatin1String(name));
+        environment.insert(QStringLiteral("PATH"),
+                           QStringLiteral("C:\\windows\\system32;C:\\windows"));
+        if (TestPostgres::available())
+            environment.insert(QStringLiteral("PGPORT"), TestPostgres::port());
+        return run(clientFolder() + QStringLiteral("/InstAssist.exe"),
+                   {QStringLiteral("~zeigeform"), QStringLiteral("/quiet")}, environment);
+    }
+};
+
+// Letter case aside, as Windows compares names: the copy writes its folders in upper case.
+QMap<QString, QByteArray> foldedSnapshot(const QString &root)
+{
+    QMap<QString, QByteArray> folded;
+    const auto snapshot = treeSnapshot(root, false);
+    for (auto entry = snapshot.cbegin(); entry != snapshot.cend(); ++entry)
+        folded.insert(entry.key().toUpper(), entry.value());
+    return folded;
+}
+
+} // namespace
+
+class tst_WindowsProduct : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void registryValues();
+    void furtherWorkstationWithoutBaseData();
+    void wrongPasswordIsRefused();
+    void missingConfigFile();
+};
+
+void tst_WindowsProduct::init()
+{
+    regDelete(kServerKey);
+    regDelete(kProductKey);
+    resetGlobal();
+}
+
+void tst_WindowsProduct::cleanup()
+{
+    closeLeftoverForm();
+    resetGlobal();
+    regDelete(kServerKey);
+    regDelete(kProductKey);
+}
+
+// The server set-up's values, put there by reg.exe, reach the start-up; KTPfad written by the
+// assistant is what reg.exe then shows.
+void tst_WindowsProduct::registryValues()
+{
+    ScriptedDialogs dialogs;
+    const ProductInstallation installation;
+    const CipherKey key = Settings::defaults().startupKey;
+    const std::optional<QString> server = CodiereText(QStringLiteral("SRV01\\SQLEXPRESS"), key);
+    const std::optional<QString> login = CodiereText(QStringLiteral("kontora_sa"), key);
+    QVERIFY(server && login);
+    for (const auto &[name, data] : {std::pair{QStringLiteral("SQLAdm_CS"), *server},
+                                     std::pair{QStringLiteral("SQLAdm_CU"), *login}}) {
+        const Run add = run(QStringLiteral("reg"), {QStringLiteral("add"), kServerKey,
+                                                    QStringLiteral("/v"), name,
+                                                    QStringLiteral("/t"), QStringLiteral("REG_SZ"),
+                                                    QStringLiteral("/d"), data,
+                                                    QStringLiteral("/f")});
+        QVERIFY2(add.exitCode == 0, qPrintable(add.output));
+    }
+
+    showAssistant(QStringLiteral("~zeigeform"),
+                  QDir::toNativeSeparators(installation.clientFolder()));
+    QCOMPARE(global().storedSqlServer, QStringLiteral("SRV01\\SQLEXPRESS"));
+    QCOMPARE(global().storedSqlLogin, QStringLiteral("kontora_sa"));
+
+    const QString dataDir = QStringLiteral("C:\\NETZ\\KONTORA 18\\");
+    QVERIFY(SchreibeRegistry(QStringLiteral("KTPfad"), dataDir, 0));
+    QCOMPARE(regQuery(kProductKey, QStringLiteral("KTPfad")), dataDir);
+    QCOMPARE(regQuery(kServerKey, QStringLiteral("SQLAdm_CS")), *server);
+    QVERIFY(dialogs.requests().isEmpty());
+}
+
+// A Professional further workstation whose shared data directory lacks the base data: the
+// connection test through the system's ODBC, the copy, and KTPfad.
+void tst_WindowsProduct::furtherWorkstationWithoutBaseData()
+{
+    QVERIFY2(TestPostgres::available(), "needs the test command's PostgreSQL server");
+    Station station;
+    QVERIFY(station.copied);
+    QVERIFY(station.writeSettings(
+        {}, "[Database]\nSqlServerDriver=" + TestPostgres::driver().toUtf8() + '\n'));
+    const QString shared = QDir::toNativeSeparators(station.sharedDir());
+    QVERIFY(shared.at(1) == u':' && shared.endsWith(u'\\'));
+    writeConfigFile(station.configFile(), {Edition::Professional, shared, TestPostgres::server(),
+                                           TestPostgres::login(), TestPostgres::password()});
+
+    const Run quiet = station.runQuiet();
+    QVERIFY2(quiet.exitCode == 0, qPrintable(quiet.output));
+
+    // The Professional edition keeps no template databases.
+    QMap<QString, QByteArray> expected = foldedSnapshot(station.konfig());
+    expected.remove(QStringLiteral("DATEN/NEWCONT.FDB"));
+    expected.remove(QStringLiteral("DATEN/NEWLOG.FDB"));
+    QCOMPARE(foldedSnapshot(station.sharedDir()), expected);
+    QCOMPARE(regQuery(kProductKey, QStringLiteral("KTPfad")), shared.toUpper());
+}
+
+void tst_WindowsProduct::wrongPasswordIsRefused()
+{
+    QVERIFY2(TestPostgres::available(), "needs the test command's PostgreSQL server");
+    Station station;
+    QVERIFY(station.copied);
+    QVERIFY(station.writeSettings(
+        {}, "[Database]\nSqlServerDriver=" + TestPostgres::driver().toUtf8() + '\n'));
+    const QString shared = QDir::toNativeSeparators(station.sharedDir());
+    writeConfigFile(station.configFile(), {Edition::Professional, shared, TestPostgres::server(),
+                                           TestPostgres::login(), QStringLiteral("Falsch;42")});
+
+    const Run quiet = station.runQuiet();
+    QVERIFY2(quiet.exitCode == 5, qPrintable(quiet.output));
+    QVERIFY(regQuery(kProductKey, QStringLiteral("KTPfad")).isEmpty());
+    QVERIFY(treeSnapshot(station.sharedDir(), true).isEmpty());
+}
+
+void tst_WindowsProduct::missingConfigFile()
+{
+    Station station;
+    QVERIFY(station.copied);
+
+    const Run quiet = station.runQuiet();
+    QVERIFY2(quiet.exitCode == 3, qPrintable(quiet.output));
+    QVERIFY2(quiet.output.contains(QDir::toNativeSeparators(station.productDir())),
+             qPrintable(quiet.output));
+    QVERIFY(regQuery(kProductKey, QStringLiteral("KTPfad")).isEmpty());
+}
+
+QTEST_MAIN(tst_WindowsProduct)
+#include "tst_windowsproduct.moc"
