@@ -141,7 +141,8 @@ void TestPaths::dateiExistiert()
     QFETCH(QString, path);
     QFETCH(bool, expected);
     // Wine matches "?" as exactly one character, also at the end of a name and before a dot.
-    if (runsInWine() && QString::fromLatin1(QTest::currentDataTag()).contains(u"may match nothing"_s) &&
+    if (runsInWine() &&
+        QString::fromLatin1(QTest::currentDataTag()).contains(u"may match nothing"_s) &&
         path.contains(u'?'))
         QEXPECT_FAIL("", "Wine's file search lacks Windows' rewriting of \"?\"", Continue);
     QCOMPARE(DateiExistiert(resolved(path, m_files.path())), expected);

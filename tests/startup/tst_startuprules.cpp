@@ -160,11 +160,11 @@ void tst_StartupRules::settingsFromFile()
     QTemporaryDir dir;
     // An absolute path as the system writes one: with its drive on Windows.
     const QString store = QDir(dir.path()).absoluteFilePath(QStringLiteral("Ablage/store.reg"));
-    const QString path = writeSettings(
-        dir, "[Database]\nJetPassword=geheim\nJetDriver=Jet Test\n"
-             "[Cipher]\nFileKey=7, 1,2,3,4,5,6,7,8,9\nStartupKey=\n"
-             "[Paths]\nPersonalBaseFolder=../Dokumente\nRegistryStore=" +
-                 store.toUtf8() + "\n[Web]\nMakerHost=example.test\n");
+    const QString path =
+        writeSettings(dir, "[Database]\nJetPassword=geheim\nJetDriver=Jet Test\n"
+                           "[Cipher]\nFileKey=7, 1,2,3,4,5,6,7,8,9\nStartupKey=\n"
+                           "[Paths]\nPersonalBaseFolder=../Dokumente\nRegistryStore=" +
+                               store.toUtf8() + "\n[Web]\nMakerHost=example.test\n");
 
     const SettingsFile loaded = Settings::load(path);
     QVERIFY(loaded.problems.isEmpty());

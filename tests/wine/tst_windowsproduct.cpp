@@ -45,8 +45,8 @@ Run run(const QString &program, const QStringList &arguments,
 // A text value as reg.exe shows it; empty when the value is absent.
 QString regQuery(const QString &key, const QString &name)
 {
-    const Run query = run(QStringLiteral("reg"), {QStringLiteral("query"), key,
-                                                  QStringLiteral("/v"), name});
+    const Run query =
+        run(QStringLiteral("reg"), {QStringLiteral("query"), key, QStringLiteral("/v"), name});
     for (const QString &line : query.output.split(u'\n')) {
         const QString trimmed = line.trimmed();
         const QString prefix = name + QStringLiteral("    REG_SZ    ");
@@ -153,11 +153,10 @@ void tst_WindowsProduct::registryValues()
     QVERIFY(server && login);
     for (const auto &[name, data] : {std::pair{QStringLiteral("SQLAdm_CS"), *server},
                                      std::pair{QStringLiteral("SQLAdm_CU"), *login}}) {
-        const Run add = run(QStringLiteral("reg"), {QStringLiteral("add"), kServerKey,
-                                                    QStringLiteral("/v"), name,
-                                                    QStringLiteral("/t"), QStringLiteral("REG_SZ"),
-                                                    QStringLiteral("/d"), data,
-                                                    QStringLiteral("/f")});
+        const Run add =
+            run(QStringLiteral("reg"), {QStringLiteral("add"), kServerKey, QStringLiteral("/v"),
+                                        name, QStringLiteral("/t"), QStringLiteral("REG_SZ"),
+                                        QStringLiteral("/d"), data, QStringLiteral("/f")});
         QVERIFY2(add.exitCode == 0, qPrintable(add.output));
     }
 
