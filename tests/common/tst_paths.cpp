@@ -140,11 +140,12 @@ void TestPaths::dateiExistiert()
 {
     QFETCH(QString, path);
     QFETCH(bool, expected);
-    // Wine matches "?" as exactly one character, also at the end of a name and before a dot.
-    if (runsInWine() &&
-        QString::fromLatin1(QTest::currentDataTag()).contains(u"may match nothing"_s) &&
-        path.contains(u'?'))
-        QEXPECT_FAIL("", "Wine's file search lacks Windows' rewriting of \"?\"", Continue);
+    if (runsInWine()) {
+        // Wine matches "?" as exactly one character, also at the end of a name and before a dot.
+        const char *reason = "Wine's file search lacks Windows' rewriting of \"?\"";
+        QEXPECT_FAIL("trailing question mark may match nothing", reason, Continue);
+        QEXPECT_FAIL("question mark before a dot may match nothing", reason, Continue);
+    }
     QCOMPARE(DateiExistiert(resolved(path, m_files.path())), expected);
 }
 

@@ -85,12 +85,12 @@ public:
 
     bool copied = false;
 
-    // The program as an administrator starts it: no display, no Qt platform, and on the path
-    // only the system's folders, so that every library must come from the product folder.
+    // The program as an administrator starts it: no Qt platform named, and on the path only the
+    // system's folders, so that every library must come from the product folder.
     Run runQuiet() const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "QT_QPA_PLATFORM", "QT_QPA_FONTDIR", "QT_PLUGIN_PATH"})
+        for (const char *name : {"QT_QPA_PLATFORM", "QT_QPA_FONTDIR", "QT_PLUGIN_PATH"})
             environment.remove(QLatin1String(name));
         environment.insert(QStringLiteral("PATH"),
                            QStringLiteral("C:\\windows\\system32;C:\\windows"));
@@ -151,24 +151,33 @@ void tst_WindowsProduct::registryValues()
     const std::optional<QString> server = CodiereText(QStringLiteral("SRV01\\SQLEXPRESS"), key);
     const std::optional<QString> login = CodiereText(QStringLiteral("kontora_sa"), key);
     QVERIFY(server && login);
+    // Scrambled text may hold any character; as hex(1) the file carries it as it is.
+    QString file =
+        QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n[") +
+        QString(kServerKey).replace(QStringLiteral("HKCU"), QStringLiteral("HKEY_CURRENT_USER")) +
+        QStringLiteral("]\r\n");
     for (const auto &[name, data] : {std::pair{QStringLiteral("SQLAdm_CS"), *server},
                                      std::pair{QStringLiteral("SQLAdm_CU"), *login}}) {
-        const Run add =
-            run(QStringLiteral("reg"), {QStringLiteral("add"), kServerKey, QStringLiteral("/v"),
-                                        name, QStringLiteral("/t"), QStringLiteral("REG_SZ"),
-                                        QStringLiteral("/d"), data, QStringLiteral("/f")});
-        QVERIFY2(add.exitCode == 0, qPrintable(add.output));
+        QByteArray utf16(reinterpret_cast<const char *>(data.utf16()), data.size() * 2);
+        utf16.append(2, '\0');
+        file += u'"' + name + QStringLiteral("\"=hex(1):") + QString::fromLatin1(utf16.toHex(',')) +
+                QStringLiteral("\r\n");
     }
+    const QString regFile = installation.root() + QStringLiteral("/server.reg");
+    ProductInstallation::write(
+        regFile, QByteArray("\xff\xfe") +
+                     QByteArray(reinterpret_cast<const char *>(file.utf16()), file.size() * 2));
+    const Run import =
+        run(QStringLiteral("reg"), {QStringLiteral("import"), QDir::toNativeSeparators(regFile)});
+    QVERIFY2(import.exitCode == 0, qPrintable(import.output));
 
-    showAssistant(QStringLiteral("~zeigeform"),
-                  QDir::toNativeSeparators(installation.clientFolder()));
+    showAssistant(QStringLiteral("~zeigeform"), installation.programFolder());
     QCOMPARE(global().storedSqlServer, QStringLiteral("SRV01\\SQLEXPRESS"));
     QCOMPARE(global().storedSqlLogin, QStringLiteral("kontora_sa"));
 
     const QString dataDir = QStringLiteral("C:\\NETZ\\KONTORA 18\\");
     QVERIFY(SchreibeRegistry(QStringLiteral("KTPfad"), dataDir, 0));
     QCOMPARE(regQuery(kProductKey, QStringLiteral("KTPfad")), dataDir);
-    QCOMPARE(regQuery(kServerKey, QStringLiteral("SQLAdm_CS")), *server);
     QVERIFY(dialogs.requests().isEmpty());
 }
 

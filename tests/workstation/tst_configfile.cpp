@@ -5,6 +5,7 @@
 #include "config/konfigformat.h"
 #include "config/pruefekonfigdatei.h"
 #include "formteardown.h"
+#include "platform/pathcase.h"
 #include "readfile.h"
 #include "scripteddialogs.h"
 #include "setup/schreibekonfigdatei.h"
@@ -61,10 +62,12 @@ void tst_ConfigFile::smallBusinessSetUpWritesTheFile()
 {
     ScriptedDialogs dialogs;
     Workstation station;
-    // The product's folder is added to the chosen one, with the path's own separator.
-    const QString shared = station.root() + QStringLiteral("/Server/Kontora/");
-    dialogs.handler().setAutomaticPath(QStringLiteral("lnkNetzDir"),
-                                       station.root() + QStringLiteral("/Server"));
+    // The folder as the system's dialog gives it; the product's folder is added with the path's
+    // own separator, and the copy stores the path in the case the file system keeps it in.
+    const QString server = QDir::toNativeSeparators(station.root() + QStringLiteral("/Server"));
+    const QString shared = Platform::foldPathCase(server + QDir::separator() +
+                                                  QStringLiteral("Kontora") + QDir::separator());
+    dialogs.handler().setAutomaticPath(QStringLiteral("lnkNetzDir"), server);
     QTemporaryDir target;
     const QString chosen = target.filePath(QStringLiteral("KTClient.cfg"));
     dialogs.handler().setAutomaticPath(QStringLiteral("Dateidialog"), chosen);
@@ -99,15 +102,16 @@ void tst_ConfigFile::directoryChosenOnPage7EnablesTheLink()
 {
     ScriptedDialogs dialogs;
     Workstation station;
-    dialogs.handler().setAutomaticPath(QStringLiteral("lnkNetzDir"),
-                                       station.root() + QStringLiteral("/Netz/Kontora"));
+    dialogs.handler().setAutomaticPath(
+        QStringLiteral("lnkNetzDir"),
+        QDir::toNativeSeparators(station.root() + QStringLiteral("/Netz/Kontora")));
     frmMDI *form = station.start();
     form->ShowPage(Page::FurtherWorkstation);
     QTest::mouseClick(form->lnkMakeConfig(0), Qt::LeftButton);
     QVERIFY(!form->txtLoginChk(0)->isVisible());
     QVERIFY(!form->lnkMakeKTClient()->isEnabled());
     QTest::mouseClick(form->lnkNetzDir(2), Qt::LeftButton);
-    QCOMPARE(form->lnkNetzDir(2)->caption(), station.sharedDir());
+    QCOMPARE(form->lnkNetzDir(2)->caption(), QDir::toNativeSeparators(station.sharedDir()));
     QVERIFY(form->lnkMakeKTClient()->isEnabled());
 }
 
