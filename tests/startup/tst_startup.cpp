@@ -296,7 +296,12 @@ void tst_Startup::processWithSwitchShowsTheWizard()
     // The wizard stays open until someone closes it.
     QVERIFY(!process.waitForFinished(2000));
     QCOMPARE(process.state(), QProcess::Running);
+#ifdef Q_OS_WIN
+    // On the offscreen platform the wizard has no window that a close request could reach.
+    process.kill();
+#else
     process.terminate();
+#endif
     QVERIFY(process.waitForFinished(10000));
 }
 
