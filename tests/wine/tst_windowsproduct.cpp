@@ -121,8 +121,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void registryValues();
-    void furtherWorkstationWithoutBaseData();
-    void wrongPasswordIsRefused();
+    void professionalFurtherWorkstation_data();
+    void professionalFurtherWorkstation();
     void missingConfigFile();
 };
 
@@ -181,10 +181,20 @@ void tst_WindowsProduct::registryValues()
     QVERIFY(dialogs.requests().isEmpty());
 }
 
-// A Professional further workstation whose shared data directory lacks the base data: the
-// connection test through the system's ODBC, the copy, and KTPfad.
-void tst_WindowsProduct::furtherWorkstationWithoutBaseData()
+void tst_WindowsProduct::professionalFurtherWorkstation_data()
 {
+    QTest::addColumn<bool>("rightPassword");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("base data missing: copied") << true << 0;
+    QTest::newRow("wrong password") << false << 5;
+}
+
+// A Professional further workstation whose shared data directory lacks the base data: the
+// connection test through the system's ODBC, then the copy and KTPfad, or nothing at all.
+void tst_WindowsProduct::professionalFurtherWorkstation()
+{
+    QFETCH(bool, rightPassword);
+    QFETCH(int, exitCode);
     QVERIFY2(TestPostgres::available(), "needs the test command's PostgreSQL server");
     Station station;
     QVERIFY(station.copied);
@@ -192,35 +202,24 @@ void tst_WindowsProduct::furtherWorkstationWithoutBaseData()
         {}, "[Database]\nSqlServerDriver=" + TestPostgres::driver().toUtf8() + '\n'));
     const QString shared = QDir::toNativeSeparators(station.sharedDir());
     QVERIFY(shared.at(1) == u':' && shared.endsWith(u'\\'));
+    const QString password = rightPassword ? TestPostgres::password() : QStringLiteral("Falsch;42");
     writeConfigFile(station.configFile(), {Edition::Professional, shared, TestPostgres::server(),
-                                           TestPostgres::login(), TestPostgres::password()});
+                                           TestPostgres::login(), password});
 
     const Run quiet = station.runQuiet();
-    QVERIFY2(quiet.exitCode == 0, qPrintable(quiet.output));
-
+    QVERIFY2(quiet.exitCode == exitCode, qPrintable(quiet.output));
+    QVERIFY(!quiet.output.contains(password));
+    if (exitCode != 0) {
+        QVERIFY(regQuery(kProductKey, QStringLiteral("KTPfad")).isEmpty());
+        QVERIFY(treeSnapshot(station.sharedDir(), true).isEmpty());
+        return;
+    }
     // The Professional edition keeps no template databases.
     QMap<QString, QByteArray> expected = foldedSnapshot(station.konfig());
     expected.remove(QStringLiteral("DATEN/NEWCONT.FDB"));
     expected.remove(QStringLiteral("DATEN/NEWLOG.FDB"));
     QCOMPARE(foldedSnapshot(station.sharedDir()), expected);
     QCOMPARE(regQuery(kProductKey, QStringLiteral("KTPfad")), shared.toUpper());
-}
-
-void tst_WindowsProduct::wrongPasswordIsRefused()
-{
-    QVERIFY2(TestPostgres::available(), "needs the test command's PostgreSQL server");
-    Station station;
-    QVERIFY(station.copied);
-    QVERIFY(station.writeSettings(
-        {}, "[Database]\nSqlServerDriver=" + TestPostgres::driver().toUtf8() + '\n'));
-    const QString shared = QDir::toNativeSeparators(station.sharedDir());
-    writeConfigFile(station.configFile(), {Edition::Professional, shared, TestPostgres::server(),
-                                           TestPostgres::login(), QStringLiteral("Falsch;42")});
-
-    const Run quiet = station.runQuiet();
-    QVERIFY2(quiet.exitCode == 5, qPrintable(quiet.output));
-    QVERIFY(regQuery(kProductKey, QStringLiteral("KTPfad")).isEmpty());
-    QVERIFY(treeSnapshot(station.sharedDir(), true).isEmpty());
 }
 
 void tst_WindowsProduct::missingConfigFile()
