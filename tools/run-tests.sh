@@ -13,9 +13,6 @@ tools/install-deps.sh
 cmake --preset test >/dev/null
 cmake --build --preset test -j "$(nproc)"
 
-KONTORA_QT_WINDOWS=$(tools/windows-qt.sh)
-export KONTORA_QT_WINDOWS
-
 # The database tests' PostgreSQL server, stopped and removed however the run ends.
 postgres=$("$root"/tools/test-postgres.sh start)
 eval "$postgres"
@@ -24,6 +21,8 @@ trap '"$root"/tools/test-postgres.sh stop "$KONTORA_TEST_PG_DIR"' EXIT
 ctest --preset test
 
 echo "Windows build, tested under Wine"
+KONTORA_QT_WINDOWS=$(tools/windows-qt.sh)
+export KONTORA_QT_WINDOWS
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$(nproc)"
 ctest --preset windows

@@ -51,11 +51,21 @@ key=$(printf '%s\n' "$version" "${options[@]}" | cat - "$toolchain" | sha256sum 
 prefix=$cache/qt-windows-${version%%+*}-$key
 stamp=$prefix/.complete
 
-if [ -f "$stamp" ]; then
+reuse() {
     echo "Qt for Windows: reusing $prefix" >&2
     echo "$prefix"
     exit 0
+}
+[ -f "$stamp" ] && reuse
+
+# One build at a time on this machine; a run that waited finds the result of the other.
+mkdir -p "$cache"
+exec 9>"$cache/qt-windows.lock"
+if ! flock -n 9; then
+    echo "Qt for Windows: waiting for another run that builds it" >&2
+    flock 9
 fi
+[ -f "$stamp" ] && reuse
 
 started=$SECONDS
 rm -rf "$prefix"
