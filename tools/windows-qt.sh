@@ -20,10 +20,10 @@ version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 host_cmake_dir=/usr/lib/$(gcc -dumpmachine)/cmake
 
 # Debian's source tarball leaves out the bundled SQLite and wintab.h, so SQL and tablet events go.
-# D-Bus, printing, XML, TLS, the Direct2D platform, the TUIO touch input and the image formats
-# beyond PNG are not used. The Windows platform plugin of Qt 6.4 needs OpenGL, which is loaded at
-# run time (dynamic OpenGL, the Windows default); the offscreen platform of the tests needs
-# FreeType.
+# D-Bus, printing, XML, TLS, the TUIO touch input and the image formats beyond PNG are not used.
+# The Windows platform plugin of Qt 6.4 needs OpenGL, which is loaded at run time (dynamic OpenGL,
+# the Windows default), and Direct2D, without which Qt leaves out the DirectWrite font database
+# that the plugin uses; the offscreen platform of the tests needs FreeType.
 options=(
     -G Ninja
     -DCMAKE_BUILD_TYPE=Release
@@ -39,7 +39,7 @@ options=(
     -DFEATURE_xml=OFF
     -DFEATURE_openssl=OFF
     -DFEATURE_ssl=OFF
-    -DFEATURE_direct2d=OFF
+    -DFEATURE_direct2d=ON
     -DFEATURE_tuiotouch=OFF
     -DFEATURE_jpeg=OFF
     -DFEATURE_gif=OFF
