@@ -20,7 +20,8 @@ version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 host_cmake_dir=/usr/lib/$(gcc -dumpmachine)/cmake
 
 # Debian's source tarball leaves out the bundled SQLite and wintab.h, so SQL and tablet events go.
-# D-Bus, printing, XML, TLS, the TUIO touch input and the image formats beyond PNG are not used.
+# D-Bus, printing, XML, OpenSSL, the TUIO touch input and the image formats beyond PNG are not
+# used; TLS stays on, since the Schannel plugin of Qt 6.4 does not build without it.
 # The Windows platform plugin of Qt 6.4 needs OpenGL, which is loaded at run time (dynamic OpenGL,
 # the Windows default), and Direct2D, without which Qt leaves out the DirectWrite font database
 # that the plugin uses; the offscreen platform of the tests needs FreeType.
@@ -38,8 +39,6 @@ options=(
     -DFEATURE_printsupport=OFF
     -DFEATURE_xml=OFF
     -DFEATURE_openssl=OFF
-    -DFEATURE_ssl=OFF
-    -DFEATURE_direct2d=ON
     -DFEATURE_tuiotouch=OFF
     -DFEATURE_jpeg=OFF
     -DFEATURE_gif=OFF
@@ -74,6 +73,11 @@ rm -rf "$prefix"
 work=$(find "$cache" -mindepth 1 -maxdepth 1 -type d -name "qt-windows-${version%%+*}-*.work" | head -n 1)
 work=${work:-$prefix.work}
 mkdir -p "$work"
+# Made with other options: its settings go, so that the options alone decide; what it built stays.
+if [ "$(cat "$work/key" 2>/dev/null)" != "$key" ]; then
+    rm -f "$work/build/CMakeCache.txt"
+    echo "$key" >"$work/key"
+fi
 
 # Debian's source archive, through a sources file of the project's own.
 sources=/etc/apt/sources.list.d/kontora-src.sources
