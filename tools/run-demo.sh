@@ -115,8 +115,12 @@ for _ in $(seq 300); do
     xwininfo -root -tree 2>/dev/null | grep -q '"Kontora :: Einrichtungsassistent"' && break
     sleep 0.1
 done
-sleep 0.5
-import -window root "$demo/screenshot.png" 2>/dev/null || true
+# The window is mapped before it is painted; wait until the picture is no longer black.
+for _ in $(seq 60); do
+    import -window root "$demo/screenshot.png" 2>/dev/null || break
+    [ "$(convert "$demo/screenshot.png" -format '%[fx:mean>0.01]' info: 2>/dev/null)" = 1 ] && break
+    sleep 0.5
+done
 echo
 echo "No display here: the assistant runs on the virtual display $display."
 echo "  Watch and use it with a VNC viewer on 127.0.0.1:$port (loopback only)."
