@@ -45,12 +45,13 @@ struct CopyPass
     FileCopyQueue &queue;
     CopyReport &report;
     HeldBackFile *heldBack;
-};
+    QString heldBackKey; // the held-back target in the form paths are compared in, made once
 
-bool isHeldBack(const HeldBackFile *heldBack, const QString &target)
-{
-    return heldBack && Platform::foldPathCase(target) == Platform::foldPathCase(heldBack->target);
-}
+    bool isHeldBack(const QString &target) const
+    {
+        return heldBack && Platform::foldPathCase(target) == heldBackKey;
+    }
+};
 
 // One level and, with recurse, the levels below it. The copy pass hands its files to the queue;
 // their losses are counted when the queue has finished.
@@ -95,7 +96,7 @@ bool copyLevel(CopyProgress &progress, CopyPass *pass, CopyCount &count, QString
         if (countOnly)
             continue;
         progress.step(count.steps);
-        if (isHeldBack(pass->heldBack, target + entry.name))
+        if (pass->isHeldBack(target + entry.name))
             pass->heldBack->source = source + entry.name;
         else
             pass->queue.add(source + entry.name, target + entry.name,
@@ -145,7 +146,8 @@ bool KopiereVerzeichnis(CopyProgress &progress, bool countOnly, CopyCount &count
         return false;
     }
     FileCopyQueue queue(entered);
-    CopyPass pass{queue, entered, heldBack};
+    CopyPass pass{queue, entered, heldBack,
+                  heldBack ? Platform::foldPathCase(heldBack->target) : QString()};
     const bool complete = copyLevel(progress, &pass, count, source, target, recurse, pattern);
     count.lost += queue.finish();
     return complete;
