@@ -92,7 +92,7 @@ void tst_DatabaseChecks::connectionTest()
     SilentServer silent;
     ScriptedDialogs dialogs;
     ProductInstallation installation;
-    frmMDI *form = showAssistant(u"~zeigeform"_s, installation.clientFolder());
+    frmMDI *form = showAssistant(u"~zeigeform"_s, installation.programFolder());
     QVERIFY(form);
     global().settings.sqlServerDriver = driver.isEmpty() ? TestPostgres::driver() : driver;
     QString server = driver.isEmpty() ? TestPostgres::server().toLower()

@@ -116,7 +116,7 @@ public:
 
     frmMDI *start(const QString &commandLine = QStringLiteral("~zeigeform")) const
     {
-        return showAssistant(commandLine, clientFolder());
+        return showAssistant(commandLine, programFolder());
     }
 
 private:

@@ -24,6 +24,9 @@ public:
     QString root() const { return m_root.path(); }
     QString clientFolder() const { return m_product + QStringLiteral("/RizezuduDuzuzer/Client"); }
     QString productDir() const { return m_product + u'/'; }
+    // Both as the system names them to the program: with its own separators.
+    QString programFolder() const { return QDir::toNativeSeparators(clientFolder()); }
+    QString nativeProductDir() const { return QDir::toNativeSeparators(productDir()); }
     QString storeFile() const { return m_root.filePath(QStringLiteral("registry.reg")); }
 
     // InstAssist.ini as an administrator would write it: the store file, where given the

@@ -6,6 +6,7 @@
 #include "config/pruefekonfigdatei.h"
 #include "formcontrol.h"
 #include "formteardown.h"
+#include "platform/pathcase.h"
 #include "readfile.h"
 #include "scripteddialogs.h"
 #include "setup/schreibekonfigdatei.h"
@@ -62,10 +63,12 @@ void tst_ConfigFile::smallBusinessSetUpWritesTheFile()
 {
     ScriptedDialogs dialogs;
     Workstation station;
-    // The product's folder is added to the chosen one, with the path's own separator.
-    const QString shared = station.root() + QStringLiteral("/Server/Kontora/");
-    dialogs.handler().setAutomaticPath(QStringLiteral("lnkNetzDir"),
-                                       station.root() + QStringLiteral("/Server"));
+    // The folder as the system's dialog gives it; the product's folder is added with the path's
+    // own separator, and the copy stores the path in the case the file system keeps it in.
+    const QString server = QDir::toNativeSeparators(station.root() + QStringLiteral("/Server"));
+    const QString shared = Platform::foldPathCase(server + QDir::separator() +
+                                                  QStringLiteral("Kontora") + QDir::separator());
+    dialogs.handler().setAutomaticPath(QStringLiteral("lnkNetzDir"), server);
     QTemporaryDir target;
     const QString chosen = target.filePath(QStringLiteral("KTClient.cfg"));
     dialogs.handler().setAutomaticPath(QStringLiteral("Dateidialog"), chosen);
@@ -100,15 +103,17 @@ void tst_ConfigFile::directoryChosenOnPage7EnablesTheLink()
 {
     ScriptedDialogs dialogs;
     Workstation station;
-    dialogs.handler().setAutomaticPath(QStringLiteral("lnkNetzDir"),
-                                       station.root() + QStringLiteral("/Netz/Kontora"));
+    dialogs.handler().setAutomaticPath(
+        QStringLiteral("lnkNetzDir"),
+        QDir::toNativeSeparators(station.root() + QStringLiteral("/Netz/Kontora")));
     frmMDI *form = station.start();
     form->ShowPage(Page::FurtherWorkstation);
     QTest::mouseClick(control<HoverLink>(form, "lnkMakeConfig", 0), Qt::LeftButton);
     QVERIFY(!control<FlatEdit>(form, "txtLoginChk", 0)->isVisible());
     QVERIFY(!control<HoverLink>(form, "lnkMakeKTClient")->isEnabled());
     QTest::mouseClick(control<HoverLink>(form, "lnkNetzDir", 2), Qt::LeftButton);
-    QCOMPARE(control<HoverLink>(form, "lnkNetzDir", 2)->caption(), station.sharedDir());
+    QCOMPARE(control<HoverLink>(form, "lnkNetzDir", 2)->caption(),
+             QDir::toNativeSeparators(station.sharedDir()));
     QVERIFY(control<HoverLink>(form, "lnkMakeKTClient")->isEnabled());
 }
 
@@ -149,13 +154,13 @@ void tst_ConfigFile::saveReturnsToTheOpeningPage()
                             "Installationsverzeichnis Ihrer Arbeitsstationen.\r\rDie erstellte "
                             "Arbeitsplatzkonfigurationsdatei muss auch bei allen weiteren Clients "
                             "in dessen Installationsverzeichnisse kopiert werden.\r\rZielpfad: '") +
-                 station.productDir() + u'\'');
+                 station.nativeProductDir() + u'\'');
     QCOMPARE(success.style, Platform::MsgStyle::Information);
 
     // The further workstation's OK now finds no file in its product directory.
     QTest::mouseClick(control<PushButton>(form, "cmdNetzEdOK"), Qt::LeftButton);
     QCOMPARE(messages(dialogs.requests()).constLast(),
-             kFailureTitle + u": " + KonfigErgebnis::fehlt(station.productDir()));
+             kFailureTitle + u": " + KonfigErgebnis::fehlt(station.nativeProductDir()));
 
     // The way back is used up: saved once more, the file ends the set-up like one at its end.
     form->ShowPage(Page::ConfigFile);

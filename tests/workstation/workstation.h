@@ -23,7 +23,7 @@ inline const QString kFailureTitle = QStringLiteral("Fehler beim Registrierungsv
 class Workstation : public BaseDataInstallation
 {
 public:
-    frmMDI *start() const { return showAssistant(QStringLiteral("~zeigeform"), clientFolder()); }
+    frmMDI *start() const { return showAssistant(QStringLiteral("~zeigeform"), programFolder()); }
 };
 
 // The ids of the message boxes among the requests, in order.
