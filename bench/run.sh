@@ -71,8 +71,8 @@ if printf '%s\n' "${names[@]}" | grep -qx copy; then
     cmake --build --preset windows -j "$(nproc)" --target bench_copy
     session=$root/build/windows/bench-wine
     tests/wine/wine-session.sh start "$session"
-    KONTORA_WINE_SESSION=$session KONTORA_WINE_PATH=$KONTORA_QT_WINDOWS/bin \
-        QT_QPA_FONTDIR=Z:/usr/share/wine/fonts \
+    KONTORA_WINE_SESSION=$session KONTORA_WINE_PATH=$(cat build/windows/wine-path) \
+        QT_QPA_FONTDIR=Z:$session/fonts \
         tests/wine/wine-run.sh build/windows/bench/copy/bench_copy.exe | tee "$results/copy-wine"
     tests/wine/wine-session.sh stop "$session"
     wine_ms=$(median_of "$results/copy-wine" KopiereBasisdaten)

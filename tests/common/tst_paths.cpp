@@ -141,10 +141,12 @@ void TestPaths::dateiExistiert()
     QFETCH(QString, path);
     QFETCH(bool, expected);
     if (runsInWine()) {
-        // Wine matches "?" as exactly one character, also at the end of a name and before a dot.
-        const char *reason = "Wine's file search lacks Windows' rewriting of \"?\"";
+        // Wine matches "?" as exactly one character, also at the end of a name and before a dot,
+        // and lets a final "." match any extension.
+        const char *reason = "Wine's file search lacks Windows' rewriting of \"?\" and \".\"";
         QEXPECT_FAIL("trailing question mark may match nothing", reason, Continue);
         QEXPECT_FAIL("question mark before a dot may match nothing", reason, Continue);
+        QEXPECT_FAIL("star dot needs a name without a dot", reason, Continue);
     }
     QCOMPARE(DateiExistiert(resolved(path, m_files.path())), expected);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/registry.h"
+#include "productkeys.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,16 +11,21 @@
 
 // A product installation in a temporary folder: the assistant's folder
 // <root>/<product>/RizezuduDuzuzer/Client with its InstAssist.ini, and the registry store file in
-// the root, so that nothing reaches the user's own settings.
+// the root, so that nothing reaches the user's own settings (on Windows, where the registry is
+// the user's, the program's keys are removed before and after).
 class ProductInstallation
 {
 public:
     explicit ProductInstallation(const QString &productName = QStringLiteral("Kontora"))
         : m_product(m_root.filePath(productName))
     {
+        removeProductKeys();
         QDir().mkpath(clientFolder());
         writeSettings();
     }
+    ~ProductInstallation() { removeProductKeys(); }
+    ProductInstallation(const ProductInstallation &) = delete;
+    ProductInstallation &operator=(const ProductInstallation &) = delete;
 
     QString root() const { return m_root.path(); }
     QString clientFolder() const { return m_product + QStringLiteral("/RizezuduDuzuzer/Client"); }

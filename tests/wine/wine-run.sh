@@ -3,6 +3,8 @@
 # runs a native test: the program's exit code is this script's exit code.
 #   KONTORA_WINE_SESSION  the session's folder
 #   KONTORA_WINE_PATH     folders of this machine, ":"-separated, where DLLs are looked up
+#   KONTORA_WINE_TESTLOG  for a Qt test: the file its results go to, shown when it ends. Under
+#                         Wine a Qt test's results written to standard output get lost.
 set -euo pipefail
 session=${KONTORA_WINE_SESSION:?the Wine session folder}
 export WINEPREFIX=$session/prefix WINEDEBUG=-all
@@ -15,4 +17,13 @@ for folder in "${folders[@]}"; do
     windows_path+="${windows_path:+;}Z:${folder//\//\\}"
 done
 export WINEPATH=$windows_path
-exec wine "$@"
+# Wine keeps this machine's QT_ variables from Windows programs; with the prefix WINE they pass.
+while IFS= read -r name; do
+    export "WINE$name=${!name}"
+done < <(compgen -e | grep '^QT_' || true)
+[ -n "${KONTORA_WINE_TESTLOG:-}" ] || exec wine "$@"
+rm -f "$KONTORA_WINE_TESTLOG"
+status=0
+wine "$@" -o "Z:$KONTORA_WINE_TESTLOG,txt" || status=$?
+cat "$KONTORA_WINE_TESTLOG" 2>/dev/null || true
+exit $status

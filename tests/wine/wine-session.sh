@@ -29,6 +29,14 @@ start() {
     mkdir -p "$WINEPREFIX"
     wineserver --persistent >/dev/null 2>&1 </dev/null
     wineboot --init >"$dir/wineboot.log" 2>&1
+    # Fonts for the windows and for the tests' offscreen platform, which reads one folder: Wine's
+    # stand-ins for Windows' own (fonts-wine: Tahoma of the system's dialogs, Wingdings of the
+    # password fields), which Wine finds only in the prefix's font folder, and Liberation Sans
+    # with the metrics of Arial (fonts-liberation2).
+    mkdir -p "$dir/fonts"
+    ln -sf /usr/share/wine/fonts/*.ttf /usr/share/fonts/truetype/liberation2/LiberationSans-*.ttf \
+        "$dir/fonts/"
+    ln -sf "$dir"/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     echo "Wine session in $dir on display :$number, prefix made in $((SECONDS - started)) s"
 }
 

@@ -6,7 +6,6 @@
 #include "config/pruefekonfigdatei.h"
 #include "formcontrol.h"
 #include "formteardown.h"
-#include "platform/pathcase.h"
 #include "readfile.h"
 #include "scripteddialogs.h"
 #include "setup/schreibekonfigdatei.h"
@@ -64,10 +63,11 @@ void tst_ConfigFile::smallBusinessSetUpWritesTheFile()
     ScriptedDialogs dialogs;
     Workstation station;
     // The folder as the system's dialog gives it; the product's folder is added with the path's
-    // own separator, and the copy stores the path in the case the file system keeps it in.
+    // own separator. The file and the registry get the path as the link shows it, not the copy's
+    // upper-case form.
     const QString server = QDir::toNativeSeparators(station.root() + QStringLiteral("/Server"));
-    const QString shared = Platform::foldPathCase(server + QDir::separator() +
-                                                  QStringLiteral("Kontora") + QDir::separator());
+    const QString shared =
+        server + QDir::separator() + QStringLiteral("Kontora") + QDir::separator();
     dialogs.handler().setAutomaticPath(QStringLiteral("lnkNetzDir"), server);
     QTemporaryDir target;
     const QString chosen = target.filePath(QStringLiteral("KTClient.cfg"));
