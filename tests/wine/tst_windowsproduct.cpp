@@ -189,8 +189,9 @@ void tst_WindowsProduct::professionalFurtherWorkstation_data()
     QTest::newRow("wrong password") << false << 5;
 }
 
-// A Professional further workstation whose shared data directory lacks the base data: the
-// connection test through the system's ODBC, then the copy and KTPfad, or nothing at all.
+// A Professional further workstation whose shared data directory lacks the base data, as a copy
+// of the first workstation that stopped after its first file left it: the connection test
+// through the system's ODBC, then the copy and KTPfad, or nothing at all.
 void tst_WindowsProduct::professionalFurtherWorkstation()
 {
     QFETCH(bool, rightPassword);
@@ -202,6 +203,9 @@ void tst_WindowsProduct::professionalFurtherWorkstation()
         {}, "[Database]\nSqlServerDriver=" + TestPostgres::driver().toUtf8() + '\n'));
     const QString shared = QDir::toNativeSeparators(station.sharedDir());
     QVERIFY(shared.at(1) == u':' && shared.endsWith(u'\\'));
+    Station::write(station.sharedDir() + QStringLiteral("Kontora.ini"),
+                   "[Kontora]\r\nVersion=18\r\n");
+    const QMap<QString, QByteArray> before = treeSnapshot(station.sharedDir(), true);
     const QString password = rightPassword ? TestPostgres::password() : QStringLiteral("Falsch;42");
     writeConfigFile(station.configFile(), {Edition::Professional, shared, TestPostgres::server(),
                                            TestPostgres::login(), password});
@@ -211,7 +215,7 @@ void tst_WindowsProduct::professionalFurtherWorkstation()
     QVERIFY(!quiet.output.contains(password));
     if (exitCode != 0) {
         QVERIFY(regQuery(kProductKey, QStringLiteral("KTPfad")).isEmpty());
-        QVERIFY(treeSnapshot(station.sharedDir(), true).isEmpty());
+        QCOMPARE(treeSnapshot(station.sharedDir(), true), before);
         return;
     }
     // The Professional edition keeps no template databases.

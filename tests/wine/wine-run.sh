@@ -17,6 +17,12 @@ for folder in "${folders[@]}"; do
     windows_path+="${windows_path:+;}Z:${folder//\//\\}"
 done
 export WINEPATH=$windows_path
+# The database tests' server (the ctest fixture "postgres", described in KONTORA_TEST_PG_FILE):
+# psqlODBC runs on the Linux side of Wine and reads the port from the Linux environment.
+if [ -n "${KONTORA_TEST_PG_FILE:-}" ]; then
+    PGPORT=$(sed -n 's/^KONTORA_TEST_PG_PORT=//p' "${KONTORA_TEST_PG_FILE#Z:}")
+    export PGPORT
+fi
 # Wine keeps this machine's QT_ variables from Windows programs; with the prefix WINE they pass.
 while IFS= read -r name; do
     export "WINE$name=${!name}"
