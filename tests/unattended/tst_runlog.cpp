@@ -4,8 +4,8 @@
 #include "readfile.h"
 #include "setup/copyreport.h"
 #include "setup/sharedprogress.h"
-#include "unattended/quietlog.h"
 #include "unattended/quietview.h"
+#include "unattended/runlog.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +18,7 @@
 
 using namespace Qt::StringLiterals;
 
-class tst_QuietLog : public QObject
+class tst_RunLog : public QObject
 {
     Q_OBJECT
 
@@ -28,7 +28,7 @@ private Q_SLOTS:
     void progressPerStep();
 };
 
-void tst_QuietLog::paths_data()
+void tst_RunLog::paths_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("taken");
@@ -44,7 +44,7 @@ void tst_QuietLog::paths_data()
 
 // Only a regular file is a log; anything else is refused at once, and a line then goes to
 // standard error only.
-void tst_QuietLog::paths()
+void tst_RunLog::paths()
 {
     QFETCH(QString, kind);
     QFETCH(bool, taken);
@@ -71,7 +71,7 @@ void tst_QuietLog::paths()
         path = dir.filePath(u"fehlt/InstAssist.log"_s);
     }
 
-    QuietLog log;
+    RunLog log;
     QCOMPARE(log.open(path), taken);
     log.write(u"Zeile 1\r\rZeile 2"_s);
     if (reader >= 0)
@@ -86,11 +86,11 @@ void tst_QuietLog::paths()
 
 // While one step takes seconds (a large file), its line is written once; each new step gets
 // its own line.
-void tst_QuietLog::progressPerStep()
+void tst_RunLog::progressPerStep()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"InstAssist.log"_s);
-    QuietLog log;
+    RunLog log;
     QVERIFY(log.open(path));
     QuietView view(log);
     SharedProgress progress;
@@ -108,5 +108,5 @@ void tst_QuietLog::progressPerStep()
     QCOMPARE(text.count(u"Schritt "_s), 2);
 }
 
-QTEST_GUILESS_MAIN(tst_QuietLog)
-#include "tst_quietlog.moc"
+QTEST_GUILESS_MAIN(tst_RunLog)
+#include "tst_runlog.moc"

@@ -1,8 +1,10 @@
-#include "unattended/quietlog.h"
+#include "unattended/runlog.h"
 
+#include "platform/dialoghandler.h"
 #include "platform/logfile.h"
 
 #include <QDateTime>
+#include <QDir>
 
 #include <cstdio>
 
@@ -26,7 +28,16 @@ QByteArray line(const QString &text)
 
 } // namespace
 
-bool QuietLog::open(const QString &path)
+QString RunLog::defaultPath()
+{
+    return QDir(QDir::tempPath()).filePath(QStringLiteral("InstAssist.log"));
+}
+
+RunLog::RunLog(bool toStandardError)
+    : m_toStandardError(toStandardError)
+{}
+
+bool RunLog::open(const QString &path)
 {
     m_file.setFileName(path);
     const int fd = Platform::openLogFile(path);
@@ -35,7 +46,7 @@ bool QuietLog::open(const QString &path)
                        QFileDevice::AutoCloseHandle);
 }
 
-void QuietLog::write(const QString &text)
+void RunLog::write(const QString &text)
 {
     const QByteArray bytes = line(text);
     // One write per line, so that lines of runs sharing a log do not interleave.
@@ -45,5 +56,23 @@ void QuietLog::write(const QString &text)
                              QStringLiteral("' kann nicht mehr geschrieben werden: ") +
                              m_file.errorString()));
     }
-    toStandardError(bytes);
+    if (m_toStandardError || !m_file.isOpen() || m_failed)
+        toStandardError(bytes);
+}
+
+void RunLog::writeRequest(const Platform::Request &request, const QString &answer)
+{
+    using Platform::Request;
+    if (request.kind != Request::Kind::MessageBox) {
+        // A dialog's title, or the document or program handed to the desktop.
+        const QString what = request.title.isEmpty() ? request.text : request.title;
+        write(QStringLiteral("Anfrage [") + request.id + QStringLiteral("] ") + what +
+              QStringLiteral(" -> ") + answer);
+        return;
+    }
+    // A box with only an OK button asks nothing.
+    const bool question = (request.style & 0xF) != Platform::MsgStyle::Ok;
+    write(QStringLiteral("Meldung [") + request.id + QStringLiteral("] ") + request.title +
+          QStringLiteral(": ") + request.text +
+          (question ? QStringLiteral(" -> ") + answer : QString()));
 }
