@@ -39,7 +39,7 @@ RunLog::RunLog(bool toStandardError)
 
 bool RunLog::open(const QString &path)
 {
-    m_file.setFileName(path);
+    m_path = path;
     const int fd = Platform::openLogFile(path);
     return fd >= 0 &&
            m_file.open(fd, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered,
@@ -52,7 +52,7 @@ void RunLog::write(const QString &text)
     // One write per line, so that lines of runs sharing a log do not interleave.
     if (m_file.isOpen() && !m_failed && m_file.write(bytes) != bytes.size()) {
         m_failed = true;
-        toStandardError(line(QStringLiteral("Die Protokolldatei '") + m_file.fileName() +
+        toStandardError(line(QStringLiteral("Die Protokolldatei '") + m_path +
                              QStringLiteral("' kann nicht mehr geschrieben werden: ") +
                              m_file.errorString()));
     }

@@ -34,12 +34,14 @@ public:
     void writeRequest(const Platform::Request &request, const QString &answer);
 
     // The file the log is written to; empty while none is open.
-    QString fileName() const { return m_file.isOpen() ? m_file.fileName() : QString(); }
+    QString fileName() const { return m_file.isOpen() ? m_path : QString(); }
     // Whether a line could not be written to the file after it was opened; standard error got
     // it, and what the system said.
     bool failed() const { return m_failed; }
 
 private:
+    // The path as given: a file opened from its descriptor knows no name of its own.
+    QString m_path;
     QFile m_file;
     bool m_toStandardError;
     bool m_failed = false;

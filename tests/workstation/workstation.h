@@ -23,7 +23,13 @@ inline const QString kFailureTitle = QStringLiteral("Fehler beim Registrierungsv
 class Workstation : public BaseDataInstallation
 {
 public:
-    frmMDI *start() const { return showAssistant(QStringLiteral("~zeigeform"), clientFolder()); }
+    // The assistant writes its log into the installation's folder rather than the temporary one.
+    frmMDI *start() const
+    {
+        return showAssistant(QStringLiteral("~zeigeform /log=\"") + logFile() + u'"',
+                             clientFolder());
+    }
+    QString logFile() const { return root() + QStringLiteral("/InstAssist.log"); }
 };
 
 // The ids of the message boxes among the requests, in order.
