@@ -1,6 +1,7 @@
-// The log of the set-up without a window in process: which paths it takes, and the copy's
-// progress as the quiet view writes it, one line per step reached rather than one per second.
+// The log of a run in process: which paths it takes, the copy's progress as the quiet view writes
+// it, one line per step reached rather than one per second, and the requests to a person.
 
+#include "platform/dialoghandler.h"
 #include "readfile.h"
 #include "setup/copyreport.h"
 #include "setup/sharedprogress.h"
@@ -18,6 +19,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(Platform::Request)
+
 class tst_RunLog : public QObject
 {
     Q_OBJECT
@@ -26,6 +29,8 @@ private Q_SLOTS:
     void paths_data();
     void paths();
     void progressPerStep();
+    void requests_data();
+    void requests();
 };
 
 void tst_RunLog::paths_data()
@@ -77,6 +82,7 @@ void tst_RunLog::paths()
     if (reader >= 0)
         ::close(reader);
     QVERIFY(!log.failed());
+    QCOMPARE(log.fileName(), taken ? path : QString());
     if (!taken)
         return;
     const QString text = QString::fromUtf8(readFile(path));
@@ -106,6 +112,45 @@ void tst_RunLog::progressPerStep()
     QCOMPARE(text.count(u"Schritt 3 von 40"_s), 1);
     QCOMPARE(text.count(u"Schritt 4 von 40"_s), 1);
     QCOMPARE(text.count(u"Schritt "_s), 2);
+}
+
+void tst_RunLog::requests_data()
+{
+    using Kind = Platform::Request::Kind;
+    QTest::addColumn<Platform::Request>("request");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("message") << Platform::Request{Kind::MessageBox, u"a.b"_s, u"Text\rZeile 2"_s,
+                                                  u"Titel"_s,       65584,    {}}
+                             << u"OK"_s << u"Meldung [a.b] Titel: Text | Zeile 2"_s;
+    QTest::newRow("question") << Platform::Request{Kind::MessageBox,     u"frage"_s,
+                                                   u"Wirklich?"_s,       u"Titel"_s,
+                                                   4 + 32 + 256 + 65536, {}}
+                              << u"Nein"_s << u"Meldung [frage] Titel: Wirklich? -> Nein"_s;
+    QTest::newRow("folder")
+        << Platform::Request{Kind::ChooseFolder, u"lnkNetzDir"_s, {}, u"Bitte wählen:"_s, 0,
+                             u"C:\\"_s}
+        << u"/srv/Kontora"_s << u"Anfrage [lnkNetzDir] Bitte wählen: -> /srv/Kontora"_s;
+    QTest::newRow("link")
+        << Platform::Request{Kind::OpenDocument, u"hovAppPath"_s, u"/opt/k/"_s, {}, 0, {}}
+        << u"nein"_s << u"Anfrage [hovAppPath] /opt/k/ -> nein"_s;
+}
+
+// Each request is one line: a message with its id, title and text, and an answer only where it
+// asked something; any other hand-off with what it handed over and what came back.
+void tst_RunLog::requests()
+{
+    QFETCH(Platform::Request, request);
+    QFETCH(QString, answer);
+    QFETCH(QString, line);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"InstAssist.log"_s);
+    RunLog log(false);
+    QVERIFY(log.open(path));
+    log.writeRequest(request, answer);
+    const QString text = QString::fromUtf8(readFile(path));
+    QVERIFY2(text.endsWith(u' ' + line + u'\n'), qPrintable(text));
+    QCOMPARE(text.count(u'\n'), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_RunLog)
