@@ -240,6 +240,12 @@ void tst_MultiUser::professionalRoad()
 
     saveConfigFile(form, first.root() + u"/Kopie/KTClient.cfg"_s);
     verifyCompleteAndStart(first, form, caption);
+    // The window's log tells each check's login and driver, never the password.
+    const QString log = QString::fromUtf8(readFile(first.logFile()));
+    QCOMPARE(log.count(u"', Datenbank 'Kontora', Anmeldung '"_s + TestPostgres::login() +
+                       u"', ODBC-Treiber '"_s + TestPostgres::driver() + u'\''),
+             3);
+    QVERIFY(!log.contains(TestPostgres::password()));
 
     setUpFurtherWorkstation(first, caption);
 }
