@@ -83,6 +83,8 @@ void frmMDI::hideWindow()
 
 void frmMDI::endAssistant()
 {
+    // The road has decided to end: no question holds it up.
+    Form_QueryUnload();
     close();
     // A window that was hidden before it closed does not end the event loop as the last window;
     // the assistant must end all the same.
