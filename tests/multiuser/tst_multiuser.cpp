@@ -142,7 +142,6 @@ private Q_SLOTS:
     void refusals_data();
     void refusals();
     void failedCopyIsNeverTakenForASetUp();
-    void failedCopyIsLogged();
     void leavingUnfinishedSetUp_data();
     void leavingUnfinishedSetUp();
     void unfinishedSetUpIsFinishedByAFurtherWorkstation();
@@ -384,7 +383,9 @@ void tst_MultiUser::refusals()
 }
 
 // A copy that failed leaves its directory, and a second OK is refused as existing: never a
-// success over an incomplete directory.
+// success over an incomplete directory. The failure display names the log, which names the file
+// the copy failed on with the system's reason; a failed set-up is not unfinished: it closes
+// without a question.
 void tst_MultiUser::failedCopyIsNeverTakenForASetUp()
 {
     FirstWorkstation station;
@@ -396,9 +397,25 @@ void tst_MultiUser::failedCopyIsNeverTakenForASetUp()
     QCOMPARE(currentPage(form), int(Page::Progress));
     QCOMPARE(control<Label>(form, "lblStat")->caption(),
              u"Beim Kopiervorgang sind Fehler aufgetreten."_s);
+    auto *logLine = control<Label>(form, "lblProtokoll");
+    QVERIFY(logLine->isVisible());
+    QCOMPARE(logLine->caption(), u"Protokoll: "_s + station.logFile());
     QVERIFY(!QFileInfo::exists(station.configFile()));
+    ScriptedDialogs::handler().clearRequests();
     form->close();
     letClosedFormGo();
+    QVERIFY(!openForm());
+    QVERIFY(ScriptedDialogs::handler().requests().isEmpty());
+    const QStringList log = QString::fromUtf8(readFile(station.logFile())).split(u'\n');
+    const auto has = [&log](const QString &text) {
+        return std::any_of(log.begin(), log.end(),
+                           [&text](const QString &line) { return line.contains(text); });
+    };
+    QVERIFY(has(u"InstAssist ~zeigeform /log="_s));
+    QVERIFY(has(u"Nicht kopiert: '"_s + station.root() +
+                u"/Firma/Kontora/Daten/Verloren.fdb': No such file or directory"_s));
+    QVERIFY(has(u"Ein Fehler ist aufgetreten! | Beim Kopiervorgang sind Fehler aufgetreten."_s));
+    QVERIFY(has(u"Der Einrichtungsassistent wurde beendet."_s));
     resetGlobal();
 
     form = station.start();
@@ -410,40 +427,6 @@ void tst_MultiUser::failedCopyIsNeverTakenForASetUp()
              QStringList{u"smallbusiness.vorhanden"_s});
     QCOMPARE(currentPage(form), int(Page::SmallBusiness));
     QVERIFY(!station.storedDataDir().isValid());
-}
-
-// The log of the window names the file the copy failed on, with the system's reason, and the
-// failure display names the log; a failed set-up is not unfinished: it closes without a question.
-void tst_MultiUser::failedCopyIsLogged()
-{
-    FirstWorkstation station;
-    QVERIFY(QFile::link(u"gibt es nicht"_s, station.konfig() + u"/Daten/Verloren.fdb"_s));
-    frmMDI *form = station.start();
-    chooseNewEnvironment(form, Edition::SmallBusiness);
-    chooseDirectory(form, 0, station.root() + u"/Firma/Kontora"_s);
-    click(control<PushButton>(form, "cmdSBEdOK"));
-    QCOMPARE(control<Label>(form, "lblStat")->caption(),
-             u"Beim Kopiervorgang sind Fehler aufgetreten."_s);
-    auto *logLine = control<Label>(form, "lblProtokoll");
-    QVERIFY(logLine->isVisible());
-    QCOMPARE(logLine->caption(), u"Protokoll: "_s + station.logFile());
-
-    ScriptedDialogs::handler().clearRequests();
-    form->close();
-    letClosedFormGo();
-    QVERIFY(!openForm());
-    QVERIFY(ScriptedDialogs::handler().requests().isEmpty());
-
-    const QStringList log = QString::fromUtf8(readFile(station.logFile())).split(u'\n');
-    const auto has = [&log](const QString &text) {
-        return std::any_of(log.begin(), log.end(),
-                           [&text](const QString &line) { return line.contains(text); });
-    };
-    QVERIFY(has(u"InstAssist ~zeigeform /log="_s));
-    QVERIFY(has(u"Nicht kopiert: '"_s + station.root() +
-                u"/Firma/Kontora/Daten/Verloren.fdb': No such file or directory"_s));
-    QVERIFY(has(u"Ein Fehler ist aufgetreten! | Beim Kopiervorgang sind Fehler aufgetreten."_s));
-    QVERIFY(has(u"Der Einrichtungsassistent wurde beendet."_s));
 }
 
 void tst_MultiUser::leavingUnfinishedSetUp_data()
