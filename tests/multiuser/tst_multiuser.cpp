@@ -122,6 +122,18 @@ QString leaveOnConfigFilePage(const Workstation &station, frmMDI *form)
     return control<HoverLink>(form, "lnkNetzDir", 2)->caption();
 }
 
+// A new run that sets up the same directory as the last one; the form shows its answer.
+frmMDI *setUpAgain(const Workstation &station)
+{
+    resetGlobal();
+    frmMDI *form = station.start();
+    chooseNewEnvironment(form, Edition::SmallBusiness);
+    chooseDirectory(form, 0, station.root() + u"/Firma/Kontora"_s);
+    ScriptedDialogs::handler().clearRequests();
+    click(control<PushButton>(form, "cmdSBEdOK"));
+    return form;
+}
+
 const QString kUnfinished = u"einrichtung.unvollstaendig"_s;
 
 } // namespace
@@ -416,13 +428,8 @@ void tst_MultiUser::failedCopyIsNeverTakenForASetUp()
                 u"/Firma/Kontora/Daten/Verloren.fdb': No such file or directory"_s));
     QVERIFY(has(u"Ein Fehler ist aufgetreten! | Beim Kopiervorgang sind Fehler aufgetreten."_s));
     QVERIFY(has(u"Der Einrichtungsassistent wurde beendet."_s));
-    resetGlobal();
 
-    form = station.start();
-    chooseNewEnvironment(form, Edition::SmallBusiness);
-    chooseDirectory(form, 0, station.root() + u"/Firma/Kontora"_s);
-    ScriptedDialogs::handler().clearRequests();
-    click(control<PushButton>(form, "cmdSBEdOK"));
+    form = setUpAgain(station);
     QCOMPARE(messageIds(ScriptedDialogs::handler().requests()),
              QStringList{u"smallbusiness.vorhanden"_s});
     QCOMPARE(currentPage(form), int(Page::SmallBusiness));
@@ -510,13 +517,8 @@ void tst_MultiUser::unfinishedSetUpIsFinishedByAFurtherWorkstation()
     form->close();
     letClosedFormGo();
     QVERIFY(!openForm());
-    resetGlobal();
 
-    form = station.start();
-    chooseNewEnvironment(form, Edition::SmallBusiness);
-    chooseDirectory(form, 0, station.root() + u"/Firma/Kontora"_s);
-    ScriptedDialogs::handler().clearRequests();
-    click(control<PushButton>(form, "cmdSBEdOK"));
+    form = setUpAgain(station);
     const QList<Request> refusal = ScriptedDialogs::handler().requests();
     QCOMPARE(messageIds(refusal), QStringList{u"smallbusiness.vorhanden"_s});
     // Named as the installation found on the chosen path.
