@@ -12,6 +12,7 @@
 #include "wizard/controls/hoverlink.h"
 #include "wizard/frmmdi.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Edition)
@@ -23,13 +24,17 @@ inline const QString kFailureTitle = QStringLiteral("Fehler beim Registrierungsv
 class Workstation : public BaseDataInstallation
 {
 public:
-    // The assistant writes its log into the installation's folder rather than the temporary one.
+    // The assistant writes its log into a folder of the workstation's own, beside the
+    // installation, rather than into the temporary folder that every run shares.
     frmMDI *start() const
     {
         return showAssistant(QStringLiteral("~zeigeform /log=\"") + logFile() + u'"',
                              clientFolder());
     }
-    QString logFile() const { return root() + QStringLiteral("/InstAssist.log"); }
+    QString logFile() const { return m_logFolder.filePath(QStringLiteral("InstAssist.log")); }
+
+private:
+    QTemporaryDir m_logFolder;
 };
 
 // The ids of the message boxes among the requests, in order.
