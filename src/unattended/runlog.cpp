@@ -28,9 +28,11 @@ QByteArray line(const QString &text)
 
 } // namespace
 
+// As the system writes paths, for the window's line that names the log.
 QString RunLog::defaultPath()
 {
-    return QDir(QDir::tempPath()).filePath(QStringLiteral("InstAssist.log"));
+    return QDir::toNativeSeparators(
+        QDir(QDir::tempPath()).filePath(QStringLiteral("InstAssist.log")));
 }
 
 RunLog::RunLog(bool toStandardError)
