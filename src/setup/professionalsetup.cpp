@@ -7,6 +7,7 @@
 #include "platform/filesystem.h"
 #include "setup/datenbankpruefung.h"
 #include "setup/shareddatadirectory.h"
+#include "setup/unfinishedsetup.h"
 #include "setup/zugangsdaten.h"
 #include "startup/global.h"
 
@@ -108,7 +109,7 @@ bool ProfessionalSetup::cmdProEdOK(SqlFields fields, const QString &dataDirCapti
                            "einrichten.\r\rSollten Sie eine Neuinstallation wünschen, löschen Sie "
                            "bitte zunächst das existierende Datenverzeichnis und wiederholen den "
                            "Vorgang.\r\rSiehe: '") +
-                m_state.dataDir + u'\'');
+                m_state.dataDir + u'\'' + unfinishedSetupHint(m_state, m_state.dataDir));
         return false;
     }
     return setUpSharedDataDirectory(m_view, m_state, Edition::Professional);

@@ -16,6 +16,9 @@
 #include "workstation.h"
 
 #include <QApplication>
+#include <QPointer>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using Platform::Request;
@@ -107,6 +110,32 @@ void setUpFurtherWorkstation(const Workstation &first, const QString &dataDir)
     verifyCompleteAndStart(further, form, dataDir);
 }
 
+// The Small-Business road up to page 7: the shared data directory made and filled, KTClient.cfg
+// written, the workstation not yet set up. Returns the directory as page 7 shows it.
+QString leaveOnConfigFilePage(const Workstation &station, frmMDI *form)
+{
+    chooseNewEnvironment(form, Edition::SmallBusiness);
+    chooseDirectory(form, 0, station.root() + u"/Firma/Kontora"_s);
+    click(control<PushButton>(form, "cmdSBEdOK"));
+    if (currentPage(form) != int(Page::ConfigFile))
+        qFatal("The Small-Business road did not reach page 7.");
+    return control<HoverLink>(form, "lnkNetzDir", 2)->caption();
+}
+
+// A new run that sets up the same directory as the last one; the form shows its answer.
+frmMDI *setUpAgain(const Workstation &station)
+{
+    resetGlobal();
+    frmMDI *form = station.start();
+    chooseNewEnvironment(form, Edition::SmallBusiness);
+    chooseDirectory(form, 0, station.root() + u"/Firma/Kontora"_s);
+    ScriptedDialogs::handler().clearRequests();
+    click(control<PushButton>(form, "cmdSBEdOK"));
+    return form;
+}
+
+const QString kUnfinished = u"einrichtung.unvollstaendig"_s;
+
 } // namespace
 
 class tst_MultiUser : public QObject
@@ -125,6 +154,9 @@ private Q_SLOTS:
     void refusals_data();
     void refusals();
     void failedCopyIsNeverTakenForASetUp();
+    void leavingUnfinishedSetUp_data();
+    void leavingUnfinishedSetUp();
+    void unfinishedSetUpIsFinishedByAFurtherWorkstation();
 };
 
 void tst_MultiUser::initTestCase()
@@ -219,6 +251,12 @@ void tst_MultiUser::professionalRoad()
 
     saveConfigFile(form, first.root() + u"/Kopie/KTClient.cfg"_s);
     verifyCompleteAndStart(first, form, caption);
+    // The window's log tells each check's login and driver, never the password.
+    const QString log = QString::fromUtf8(readFile(first.logFile()));
+    QCOMPARE(log.count(u"', Datenbank 'Kontora', Anmeldung '"_s + TestPostgres::login() +
+                       u"', ODBC-Treiber '"_s + TestPostgres::driver() + u'\''),
+             3);
+    QVERIFY(!log.contains(TestPostgres::password()));
 
     setUpFurtherWorkstation(first, caption);
 }
@@ -357,7 +395,9 @@ void tst_MultiUser::refusals()
 }
 
 // A copy that failed leaves its directory, and a second OK is refused as existing: never a
-// success over an incomplete directory.
+// success over an incomplete directory. The failure display names the log, which names the file
+// the copy failed on with the system's reason; a failed set-up is not unfinished: it closes
+// without a question.
 void tst_MultiUser::failedCopyIsNeverTakenForASetUp()
 {
     FirstWorkstation station;
@@ -369,20 +409,137 @@ void tst_MultiUser::failedCopyIsNeverTakenForASetUp()
     QCOMPARE(currentPage(form), int(Page::Progress));
     QCOMPARE(control<Label>(form, "lblStat")->caption(),
              u"Beim Kopiervorgang sind Fehler aufgetreten."_s);
+    auto *logLine = control<Label>(form, "lblProtokoll");
+    QVERIFY(logLine->isVisible());
+    QCOMPARE(logLine->caption(), u"Protokoll: "_s + station.logFile());
     QVERIFY(!QFileInfo::exists(station.configFile()));
+    ScriptedDialogs::handler().clearRequests();
     form->close();
     letClosedFormGo();
-    resetGlobal();
+    QVERIFY(!openForm());
+    QVERIFY(ScriptedDialogs::handler().requests().isEmpty());
+    const QStringList log = QString::fromUtf8(readFile(station.logFile())).split(u'\n');
+    const auto has = [&log](const QString &text) {
+        return std::any_of(log.begin(), log.end(),
+                           [&text](const QString &line) { return line.contains(text); });
+    };
+    QVERIFY(has(u"InstAssist ~zeigeform /log="_s));
+    QVERIFY(has(u"Nicht kopiert: '"_s + station.root() +
+                u"/Firma/Kontora/Daten/Verloren.fdb': No such file or directory"_s));
+    QVERIFY(has(u"Ein Fehler ist aufgetreten! | Beim Kopiervorgang sind Fehler aufgetreten."_s));
+    QVERIFY(has(u"Der Einrichtungsassistent wurde beendet."_s));
 
-    form = station.start();
-    chooseNewEnvironment(form, Edition::SmallBusiness);
-    chooseDirectory(form, 0, station.root() + u"/Firma/Kontora"_s);
-    ScriptedDialogs::handler().clearRequests();
-    click(control<PushButton>(form, "cmdSBEdOK"));
+    form = setUpAgain(station);
     QCOMPARE(messageIds(ScriptedDialogs::handler().requests()),
              QStringList{u"smallbusiness.vorhanden"_s});
     QCOMPARE(currentPage(form), int(Page::SmallBusiness));
     QVERIFY(!station.storedDataDir().isValid());
+}
+
+void tst_MultiUser::leavingUnfinishedSetUp_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("yes");
+    for (const QString &way : {u"close box"_s, u"back arrow"_s, u"Abbrechen"_s, u"Escape"_s}) {
+        QTest::addRow("%s, Nein", qPrintable(way)) << way << false;
+        QTest::addRow("%s, Ja", qPrintable(way)) << way << true;
+    }
+}
+
+// From page 7 of a new Small-Business environment the close box and the back arrow ask; after
+// the back arrow, Abbrechen and Escape of page 0 ask again. Nein changes nothing; Ja leaves, and
+// the log says what is left.
+void tst_MultiUser::leavingUnfinishedSetUp()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, yes);
+    FirstWorkstation station;
+    QPointer<frmMDI> form = station.start();
+    const QString dataDir = leaveOnConfigFilePage(station, form);
+    Platform::DialogHandler &dialogs = ScriptedDialogs::handler();
+    const bool fromFirstPage = way == u"Abbrechen"_s || way == u"Escape"_s;
+    if (fromFirstPage) {
+        dialogs.setAutomaticAnswer(kUnfinished, Platform::Answer::Yes);
+        click(control<PushButton>(form, "cmdGoBack"));
+        QCOMPARE(currentPage(form), int(Page::EditionChoice));
+    }
+    const int page = currentPage(form);
+    dialogs.setAutomaticAnswer(kUnfinished, yes ? Platform::Answer::Yes : Platform::Answer::No);
+    dialogs.clearRequests();
+
+    if (way == u"close box"_s)
+        form->close();
+    else if (way == u"back arrow"_s)
+        click(control<PushButton>(form, "cmdGoBack"));
+    else if (way == u"Abbrechen"_s)
+        click(control<PushButton>(form, "cmdExit", 0));
+    else
+        QTest::keyClick(form, Qt::Key_Escape);
+    letClosedFormGo();
+
+    const QList<Request> &requests = dialogs.requests();
+    QCOMPARE(messageIds(requests), QStringList{kUnfinished});
+    QCOMPARE(requests[0].title, u"Einrichtung nicht abgeschlossen"_s);
+    // Yes and No, No the default, a question brought to the foreground.
+    QCOMPARE(requests[0].style, 4 + 32 + 256 + 65536);
+    QVERIFY(requests[0].text.contains(u"  > '"_s + station.root() + u"/Firma/Kontora/'"_s));
+    QVERIFY(requests[0].text.contains(u"  > '"_s + station.configFile() + u"'"_s));
+    QVERIFY(requests[0].text.contains(u"\"Ich möchte einen weiteren Arbeitsplatz einrichten\""_s));
+    QVERIFY(requests[0].text.endsWith(way == u"back arrow"_s
+                                          ? u"zur ersten Seite zurückkehren?"_s
+                                          : u"Einrichtungsassistenten trotzdem beenden?"_s));
+    QVERIFY(!station.storedDataDir().isValid());
+    QVERIFY(QFileInfo(station.configFile()).isFile());
+
+    const bool ends = yes && way != u"back arrow"_s;
+    QCOMPARE(form.isNull(), ends);
+    if (!form.isNull())
+        QCOMPARE(currentPage(form), yes ? int(Page::EditionChoice) : page);
+    const QString log = QString::fromUtf8(readFile(station.logFile()));
+    QCOMPARE(log.contains(u"Meldung [einrichtung.unvollstaendig] Einrichtung nicht abgeschlossen: "
+                          u"Die Einrichtung ist noch nicht abgeschlossen."_s),
+             true);
+    QCOMPARE(log.contains(u"Einrichtung nicht abgeschlossen: Das gemeinsame Datenverzeichnis '"_s +
+                          dataDir + u"' enthält die Basisdaten"_s),
+             yes || fromFirstPage);
+    QCOMPARE(log.contains(u"Der Einrichtungsassistent wurde beendet."_s), ends);
+    // So that the form left open closes at the end of the case.
+    dialogs.setAutomaticAnswer(kUnfinished, Platform::Answer::Yes);
+}
+
+// A set-up left on page 7 is finished by the further-workstation road on the same machine; a new
+// set-up over its directory is refused, with the hint that says so after the message.
+void tst_MultiUser::unfinishedSetUpIsFinishedByAFurtherWorkstation()
+{
+    FirstWorkstation station;
+    frmMDI *form = station.start();
+    const QString dataDir = leaveOnConfigFilePage(station, form);
+    form->close();
+    letClosedFormGo();
+    QVERIFY(!openForm());
+
+    form = setUpAgain(station);
+    const QList<Request> refusal = ScriptedDialogs::handler().requests();
+    QCOMPARE(messageIds(refusal), QStringList{u"smallbusiness.vorhanden"_s});
+    // Named as the installation found on the chosen path.
+    const QString specified = u"Das gemeinsame Datenverzeichnis existiert bereits.\r\r  > '"_s +
+                              station.root() + u"/Firma/Kontora"_s +
+                              u"'\r\rSie können Kontora nicht noch einmal über eine existierende "
+                              u"Instanz einrichten.\r\rSollten Sie eine Neuinstallation "
+                              u"wünschen (Achtung: Alle bereits in Kontora gespeicherten Kontakte "
+                              u"und Daten gehen hierbei verloren!), löschen Sie zunächst das "
+                              u"existierende Datenverzeichnis und starten den Vorgang erneut."_s;
+    QVERIFY(refusal[0].text.startsWith(specified + u"\r\rHinweis: "_s));
+    QVERIFY(refusal[0].text.endsWith(u"\"Ich möchte einen weiteren Arbeitsplatz einrichten\" und "
+                                     u"bestätigen Sie mit \"OK\"."_s));
+
+    click(control<PushButton>(form, "cmdGoBack"));
+    click(control<HoverLink>(form, "lnkEdition", 1));
+    click(control<HoverLink>(form, "lnkMakeClient"));
+    ScriptedDialogs::handler().clearRequests();
+    click(control<PushButton>(form, "cmdNetzEdOK"));
+    QCOMPARE(messageIds(ScriptedDialogs::handler().requests()), QStringList());
+    verifyCompleteAndStart(station, form, dataDir);
 }
 
 QTEST_MAIN(tst_MultiUser)

@@ -376,23 +376,26 @@ void TestWizardForm::helpShowsPageItWasOpenedFor()
     QCOMPARE(currentPage(form), page);
 }
 
-void TestWizardForm::helpStaysOpenAcrossPageChange()
+// The back arrow closes the help on its way to the first page, so that the first page's header
+// never stands above the help of the page that was left.
+void TestWizardForm::backClosesHelp()
 {
     FormFixture fixture;
     frmMDI *form = fixture.show();
     QVERIFY(form);
     goTo(*form, 3);
     click(control<PushButton>(form, "cmdHelp"));
-    // Back still works under the open help, which keeps showing the help of page 3.
+    QVERIFY(isHelpOpen(form));
     click(control<PushButton>(form, "cmdGoBack"));
     QCOMPARE(currentPage(form), 0);
-    QVERIFY(isHelpOpen(form));
-    QCOMPARE(control<TabControl>(form, "tabHelp")->selectedItem(), 3);
-    QVERIFY(control<TabPage>(form, "hlp", 3)->isVisible());
-    QVERIFY(control<PushButton>(form, "cmdCloseHelp")->isVisible());
-    QVERIFY(control<PushButton>(form, "cmdCloseHelp")
-                ->geometry()
-                .intersects(control<TabControl>(form, "tabHelp")->geometry()));
+    QVERIFY(!isHelpOpen(form));
+    QVERIFY(!control<PushButton>(form, "cmdCloseHelp")->isVisible());
+    QVERIFY(control<TabPage>(form, "pan", 0)->isVisible());
+    QVERIFY(control<TabPage>(form, "pan", 0)->isEnabled());
+    QCOMPARE(headerOf(*form), QStringLiteral("Bitte treffen Sie Ihre Auswahl:"));
+    // Opened again, it explains the first page.
+    click(control<PushButton>(form, "cmdHelp"));
+    QCOMPARE(control<TabControl>(form, "tabHelp")->selectedItem(), 0);
 }
 
 void TestWizardForm::helpButtonPressedTwice()
@@ -860,6 +863,42 @@ void TestWizardForm::enterPressesFocusedButton()
         return;
     QCOMPARE(currentPage(form), pageAfter);
     QCOMPARE(isHelpOpen(form), helpAfter);
+}
+
+// OK is its page's default button while it is enabled: Return presses it wherever the focus is
+// that does not take Return itself; a disabled OK is no default, and Return then does nothing.
+void TestWizardForm::okIsDefaultButton()
+{
+    FormFixture fixture;
+    frmMDI *form = fixture.show();
+    QVERIFY(form);
+    QVERIFY(activate(*form));
+    goTo(*form, 6);
+    auto *cmdProEdOK = control<PushButton>(form, "cmdProEdOK");
+    QVERIFY(!cmdProEdOK->isEnabled());
+    QVERIFY(!cmdProEdOK->isDefault());
+    FlatEdit *server = control<FlatEdit>(form, "txtLogin", 0);
+    server->setFocus();
+    QTest::keyClick(server, Qt::Key_Return);
+    QCOMPARE(currentPage(form), 6);
+    QVERIFY(Platform::DialogHandler::instance().requests().isEmpty());
+
+    click(control<PushButton>(form, "cmdGoBack"));
+    goTo(*form, 3);
+    auto *cmdNetzEdOK = control<PushButton>(form, "cmdNetzEdOK");
+    QVERIFY(cmdNetzEdOK->isDefault());
+    QVERIFY(!control<PushButton>(form, "cmdExit", 2)->isDefault());
+    // With the focus on the page rather than on a control, Return presses OK, whose road finds
+    // no configuration file.
+    control<TabPage>(form, "pan", 3)->setFocus();
+    QTest::keyClick(form, Qt::Key_Return);
+    const QList<Platform::Request> &requests = Platform::DialogHandler::instance().requests();
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests[0].id, QStringLiteral("arbeitsplatz.fehler"));
+    // The help covers the page: Return presses nothing under it.
+    click(control<PushButton>(form, "cmdHelp"));
+    QTest::keyClick(form, Qt::Key_Return);
+    QCOMPARE(requests.size(), 1);
 }
 
 void TestWizardForm::focusIsVisible_data()

@@ -22,7 +22,7 @@ private Q_SLOTS:
     void editionLinks();
     void helpShowsPageItWasOpenedFor_data();
     void helpShowsPageItWasOpenedFor();
-    void helpStaysOpenAcrossPageChange();
+    void backClosesHelp();
     void helpButtonPressedTwice();
     void helpCoversThePageForTheKeyboard();
     void configFilePage_data();
@@ -45,6 +45,7 @@ private Q_SLOTS:
     void tabVisitsOnlyVisibleControls();
     void enterPressesFocusedButton_data();
     void enterPressesFocusedButton();
+    void okIsDefaultButton();
     void focusIsVisible_data();
     void focusIsVisible();
     void namesForTestsAndScreenReaders();
