@@ -3,6 +3,7 @@
 // configuration files, the road of a new Small-Business environment, without a window.
 
 #include "basedatainstallation.h"
+#include "platform/pathcase.h"
 #include "platform/registry.h"
 #include "readfile.h"
 #include "scripteddialogs.h"
@@ -71,7 +72,10 @@ void tst_UnfinishedSetup::decision_data()
     QTest::newRow("no configuration file") << QString() << false;
     QTest::newRow("the directory") << u"/Netz/Kontora/"_s << true;
     QTest::newRow("the directory without a separator") << u"/Netz/Kontora"_s << true;
+#ifndef Q_OS_WIN
+    // A link to a folder; Windows' QFile::link makes a shortcut file instead.
     QTest::newRow("through a link") << u"/Verweis/Kontora/"_s << true;
+#endif
     QTest::newRow("another directory") << u"/Netz/Alt/Kontora/"_s << false;
     QTest::newRow("a folder inside it") << u"/Netz/Kontora/Daten/"_s << false;
     QTest::newRow("damaged file") << u"damaged"_s << false;
@@ -178,7 +182,8 @@ void tst_UnfinishedSetup::roadUntilCompletion()
     QVERIFY(SmallBusinessSetup(view, global()).cmdSBEdOK(chosen));
     const std::optional<UnfinishedSetup> setup = unfinishedSetup(global());
     QVERIFY(setup);
-    QCOMPARE(setup->dataDir, chosen);
+    // As the copy left it: on Windows in upper case.
+    QCOMPARE(setup->dataDir, Platform::foldPathCase(chosen));
     QVERIFY(QFileInfo(setup->configFile).isFile());
 
     ZeigeAbschluss(view, global());
@@ -186,10 +191,14 @@ void tst_UnfinishedSetup::roadUntilCompletion()
     QVERIFY(mayLeave(view, global(), Leaving::Assistant));
     QVERIFY(dialogs.requests().isEmpty());
 
+#ifndef Q_OS_WIN
+    // A base-data file that cannot be read: a link to nothing (Windows' QFile::link makes a
+    // shortcut file, which copies).
     QVERIFY(QFile::link(u"gibt es nicht"_s, station.konfig() + u"/Daten/Verloren.fdb"_s));
     QVERIFY(!SmallBusinessSetup(view, global()).cmdSBEdOK(station.root() + u"/Zweite/Kontora/"_s));
     QVERIFY(view.copyFailed());
     QVERIFY(!unfinishedSetup(global()));
+#endif
 }
 
 void tst_UnfinishedSetup::hint_data()
