@@ -70,10 +70,12 @@ if printf '%s\n' "${names[@]}" | grep -qx copy; then
     cmake --preset windows >/dev/null
     cmake --build --preset windows -j "$(nproc)" --target bench_copy
     session=$root/build/windows/bench-wine
+    # The tree's deepest paths, below Wine's long temporary folder, would pass the 260 characters
+    # that Wine's xcopy can handle; at the drive's root they stay below.
     tests/wine/wine-session.sh start "$session"
     KONTORA_WINE_SESSION=$session KONTORA_WINE_PATH=$(cat build/windows/wine-path) \
         QT_QPA_FONTDIR=Z:$session/fonts \
-        tests/wine/wine-run.sh build/windows/bench/copy/bench_copy.exe | tee "$results/copy-wine"
+        tests/wine/wine-run.sh build/windows/bench_copy.exe --dir 'C:\' | tee "$results/copy-wine"
     tests/wine/wine-session.sh stop "$session"
     wine_ms=$(median_of "$results/copy-wine" KopiereBasisdaten)
     cp_ms=$(median_of "$results/copy" 'cp -r')

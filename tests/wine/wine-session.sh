@@ -29,6 +29,9 @@ start() {
     mkdir -p "$WINEPREFIX"
     wineserver --persistent >/dev/null 2>&1 </dev/null
     wineboot --init >"$dir/wineboot.log" 2>&1
+    # A program that crashes ends at once, with its exit code, instead of waiting in the debugger.
+    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger \
+        /d '' /f >/dev/null 2>&1
     # Fonts for the windows and for the tests' offscreen platform, which reads one folder: Wine's
     # stand-ins for Windows' own (fonts-wine: Tahoma of the system's dialogs, Wingdings of the
     # password fields), which Wine finds only in the prefix's font folder, and Liberation Sans
