@@ -7,7 +7,6 @@
 #include "platform/filesystem.h"
 #include "setup/datenbankpruefung.h"
 #include "setup/shareddatadirectory.h"
-#include "setup/zugangsdaten.h"
 #include "startup/global.h"
 
 #include <QFileInfo>
@@ -45,12 +44,12 @@ bool ProfessionalSetup::checkSqlConnection(SqlFields &fields)
                                fields.passwordRepeated);
 }
 
-bool ProfessionalSetup::testConnection(SqlFields fields, const QString &dataDirCaption)
+bool ProfessionalSetup::testConnection(SqlFields fields, const std::optional<QString> &dataDir)
 {
     if (!checkSqlConnection(fields))
         return false;
     QString text = QStringLiteral("Die Verbindung zum SQL-Server war erfolgreich.");
-    if (dataDirCaption == kKeinVerzeichnis)
+    if (!dataDir)
         text += QStringLiteral("\r\rGeben Sie jetzt das 'gemeinsame Datenverzeichnis' an und "
                                "bestätigen Sie mit <OK>.");
     information(QStringLiteral("professional.verbindung"), text, Platform::MsgStyle::Information);
@@ -58,33 +57,33 @@ bool ProfessionalSetup::testConnection(SqlFields fields, const QString &dataDirC
 }
 
 std::optional<bool> ProfessionalSetup::testConfiguration(Edition edition, SqlFields fields,
-                                                         const QString &dataDirCaption)
+                                                         const QString &dataDir)
 {
-    const QString dataDir = ErgaenzeTrenner(dataDirCaption);
+    const QString checked = ErgaenzeTrenner(dataDir);
     const bool databasePassed = edition == Edition::Professional
                                     ? checkSqlConnection(fields)
-                                    : PruefeDatenbankBuild(m_view, m_state, dataDir);
+                                    : PruefeDatenbankBuild(m_view, m_state, checked);
     if (!databasePassed)
         return std::nullopt;
 
-    m_state.dataDir = dataDir;
+    m_state.dataDir = checked;
     using Platform::MsgStyle::Exclamation;
-    if (!DateiExistiert(dataDir + kNotizenMarker)) {
+    if (!DateiExistiert(checked + kNotizenMarker)) {
         information(QStringLiteral("konfiguration.nichtgefunden"),
                     QStringLiteral("Das gemeinsame Datenverzeichnis wurde nicht gefunden.\r\r"
                                    "Bitte überprüfen Sie den Datenpfad:\r\r >>> '") +
-                        dataDirCaption + u'\'',
+                        dataDir + u'\'',
                     Exclamation);
         return false;
     }
-    if (!DateiExistiert(dataDir + kBasisdatenMarker)) {
+    if (!DateiExistiert(checked + kBasisdatenMarker)) {
         information(QStringLiteral("konfiguration.ungueltig"),
                     QStringLiteral("Das gemeinsame Datenverzeichnis ist ungültig oder stammt\r"
                                    "noch aus einer Vorgängerversion.\r\r"
                                    "Bitte wählen Sie ein anderes Verzeichnis oder starten Sie den"
                                    "\rMigrationsassistenten, falls Sie registrierter Anwender "
                                    "sind.\r\r  > '") +
-                        dataDirCaption + u'\'',
+                        dataDir + u'\'',
                     Exclamation);
         return false;
     }
@@ -95,11 +94,11 @@ std::optional<bool> ProfessionalSetup::testConfiguration(Edition edition, SqlFie
     return true;
 }
 
-bool ProfessionalSetup::cmdProEdOK(SqlFields fields, const QString &dataDirCaption)
+bool ProfessionalSetup::setUp(SqlFields fields, const QString &dataDir)
 {
     if (!checkSqlConnection(fields))
         return false;
-    m_state.dataDir = dataDirCaption;
+    m_state.dataDir = dataDir;
     if (existsAsEntry(m_state.dataDir)) {
         Konfigurationsabbruch(
             QStringLiteral("professional.vorhanden"),

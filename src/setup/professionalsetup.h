@@ -25,19 +25,21 @@ class ProfessionalSetup
 public:
     ProfessionalSetup(SetupView &view, Global &state);
 
-    // The test link of page 6: the connection test, and a hint to choose the directory while
-    // dataDirCaption is still the empty choice. True when the connection passed.
-    bool testConnection(SqlFields fields, const QString &dataDirCaption);
+    // The connection test of page 6, and a hint to choose the shared data directory while none
+    // is chosen. True when the connection passed.
+    bool testConnection(SqlFields fields, const std::optional<QString> &dataDir);
 
     // The test link of page 7: the SQL Server (Professional) or the Jet database
     // (Small-Business), then the marker files of the shared data directory. Nothing when the
     // database check refused (its message has been shown); otherwise whether a configuration
-    // file may now be made, after the message that says so or why not.
+    // file may now be made, after the message that says so or why not. dataDir is the
+    // directory as page 7 shows it, which the messages quote.
     std::optional<bool> testConfiguration(Edition edition, SqlFields fields,
-                                          const QString &dataDirCaption);
+                                          const QString &dataDir);
 
-    // The OK button of page 6. True when the directory was set up and page 7 is shown.
-    bool cmdProEdOK(SqlFields fields, const QString &dataDirCaption);
+    // The connection test, then makes the chosen shared data directory dataDir and fills it.
+    // True when it was set up and page 7 is shown.
+    bool setUp(SqlFields fields, const QString &dataDir);
 
 private:
     // The SQL Server connection test on the fields (their server name upper-cased in place).

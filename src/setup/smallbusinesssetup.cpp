@@ -26,9 +26,9 @@ SmallBusinessSetup::SmallBusinessSetup(SetupView &view, Global &state)
     , m_state(state)
 {}
 
-bool SmallBusinessSetup::cmdSBEdOK(const QString &chosenDirectory)
+bool SmallBusinessSetup::setUp(const QString &dataDir)
 {
-    m_state.dataDir = chosenDirectory;
+    m_state.dataDir = dataDir;
     if (const QString existing = VorhandeneInstanz(m_state.dataDir); !existing.isEmpty()) {
         refuseExisting(existing);
         return false;

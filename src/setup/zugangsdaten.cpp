@@ -1,9 +1,9 @@
 #include "setup/zugangsdaten.h"
 
 bool eingabeVollstaendig(Edition edition, const QString &server, const QString &password,
-                         const QString &passwordRepeated, const QString &directoryCaption)
+                         const QString &passwordRepeated, const std::optional<QString> &dataDir)
 {
-    const bool directoryChosen = directoryCaption != kKeinVerzeichnis;
+    const bool directoryChosen = dataDir.has_value();
     if (edition != Edition::Professional)
         return directoryChosen;
     return password == passwordRepeated && !server.isEmpty() && directoryChosen;

@@ -1,7 +1,6 @@
 #include "wizard/datadirlinks.h"
 
 #include "setup/shareddatadirectory.h"
-#include "setup/zugangsdaten.h"
 #include "wizard/controls/commondialog.h"
 #include "wizard/controls/hoverlink.h"
 #include "wizard/formbuilder.h"
@@ -30,6 +29,13 @@ void chooseDataDirectory(HoverLink *link)
                                "Datenverzeichnis:");
     Dlg.showBrowseFolder(QStringLiteral("lnkNetzDir"));
     link->setCaption(NetzDirCaption(Dlg.fileName, link->caption()));
+}
+
+std::optional<QString> chosenDirectory(const HoverLink *link)
+{
+    if (link->caption() == kKeinVerzeichnis)
+        return std::nullopt;
+    return link->caption();
 }
 
 HoverLink *serverTestLink(QWidget *page, int index, int left, int top)

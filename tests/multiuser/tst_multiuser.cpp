@@ -3,14 +3,13 @@
 // folders, the real registry store, Jet files of the Jet writer read through MDBTools and
 // PostgreSQL in the SQL Server's place.
 
+#include "firstworkstation.h"
 #include "formcontrol.h"
 #include "formteardown.h"
 #include "jetwriter.h"
 #include "readfile.h"
 #include "scripteddialogs.h"
 #include "testpostgres.h"
-#include "treesnapshot.h"
-#include "wizard/controls/label.h"
 #include "wizard/controls/pushbutton.h"
 #include "wizard/controls/tabpage.h"
 #include "workstation.h"
@@ -22,32 +21,17 @@ using Platform::Request;
 
 namespace {
 
-const QString kNoteMarker = u"Daten/User/0/Notes/000/Note.ini"_s;
-
 void click(QWidget *control)
 {
     QVERIFY(control->isVisible() && control->isEnabled());
     QTest::mouseClick(control, Qt::LeftButton);
 }
 
-// A first workstation whose base data bring a real Jet contact database and both marker files.
-class FirstWorkstation : public Workstation
+// The first workstation, whose assistant the tests start with the form.
+class FormFirstWorkstation : public FirstWorkstation
 {
 public:
-    FirstWorkstation()
-    {
-        QString error;
-        writeJetDatabase(konfig() + u"/Daten/NewCont.fdb"_s,
-                         {{218}, true, Settings::defaults().jetPassword}, &error);
-        write(konfig() + u'/' + kNoteMarker, "[Notes]");
-    }
-
-    // The settings with the PostgreSQL driver in the SQL Server driver's place.
-    void useTestServer() const
-    {
-        QVERIFY(writeSettings({}, "[Database]\nSqlServerDriver=" + TestPostgres::driver().toUtf8() +
-                                      '\n'));
-    }
+    frmMDI *start() const { return showAssistant(QStringLiteral("~zeigeform"), clientFolder()); }
 };
 
 // Page 0 to page 4, then the edition's link.
@@ -76,7 +60,8 @@ void saveConfigFile(frmMDI *form, const QString &target)
 }
 
 // The completion page, KTPfad stored, and the start button starting the product.
-void verifyCompleteAndStart(const Workstation &station, frmMDI *form, const QString &dataDir)
+void verifyCompleteAndStart(const BaseDataInstallation &station, frmMDI *form,
+                            const QString &dataDir)
 {
     QCOMPARE(currentPage(form), int(Page::Progress));
     QCOMPARE(global().dataDir, dataDir);
@@ -92,7 +77,7 @@ void verifyCompleteAndStart(const Workstation &station, frmMDI *form, const QStr
 }
 
 // A further workstation with the file of the first one: page 0, page 2, page 3, OK.
-void setUpFurtherWorkstation(const Workstation &first, const QString &dataDir)
+void setUpFurtherWorkstation(const BaseDataInstallation &first, const QString &dataDir)
 {
     Workstation further;
     QVERIFY(QFile::copy(first.configFile(), further.configFile()));
@@ -122,9 +107,6 @@ private Q_SLOTS:
     void professionalRoad();
     void configPageTest_data();
     void configPageTest();
-    void refusals_data();
-    void refusals();
-    void failedCopyIsNeverTakenForASetUp();
 };
 
 void tst_MultiUser::initTestCase()
@@ -152,7 +134,7 @@ void tst_MultiUser::cleanup()
 // The typical road of a new installation, steps 1 to 7, then a further workstation.
 void tst_MultiUser::smallBusinessRoad()
 {
-    FirstWorkstation first;
+    FormFirstWorkstation first;
     frmMDI *form = first.start();
     chooseNewEnvironment(form, Edition::SmallBusiness);
     QCOMPARE(currentPage(form), int(Page::SmallBusiness));
@@ -181,8 +163,8 @@ void tst_MultiUser::smallBusinessRoad()
 
 void tst_MultiUser::professionalRoad()
 {
-    FirstWorkstation first;
-    first.useTestServer();
+    FormFirstWorkstation first;
+    QVERIFY(first.useTestServer());
     frmMDI *form = first.start();
     chooseNewEnvironment(form, Edition::Professional);
     QCOMPARE(currentPage(form), int(Page::Professional));
@@ -233,15 +215,8 @@ void tst_MultiUser::configPageTest_data()
     const QStringList both{kNoteMarker, kMarker};
     QTest::newRow("Small-Business, no Note.ini") << Edition::SmallBusiness << QStringList{kMarker}
                                                  << u"konfiguration.nichtgefunden"_s << false;
-    QTest::newRow("Small-Business, no fields file")
-        << Edition::SmallBusiness << QStringList{kNoteMarker} << u"konfiguration.ungueltig"_s
-        << false;
-    QTest::newRow("Small-Business, ready")
-        << Edition::SmallBusiness << both << u"konfiguration.korrekt"_s << true;
     QTest::newRow("Professional, ready")
         << Edition::Professional << both << u"konfiguration.korrekt"_s << true;
-    QTest::newRow("Professional, no Note.ini") << Edition::Professional << QStringList{kMarker}
-                                               << u"konfiguration.nichtgefunden"_s << false;
 }
 
 void tst_MultiUser::configPageTest()
@@ -250,8 +225,8 @@ void tst_MultiUser::configPageTest()
     QFETCH(QStringList, markers);
     QFETCH(QString, message);
     QFETCH(bool, ready);
-    FirstWorkstation station;
-    station.useTestServer();
+    FormFirstWorkstation station;
+    QVERIFY(station.useTestServer());
     const QString shared = station.root() + u"/Geteilt/Kontora"_s;
     QDir().mkpath(shared);
     for (const QString &marker : std::as_const(markers))
@@ -274,115 +249,6 @@ void tst_MultiUser::configPageTest()
     QCOMPARE(control<HoverLink>(form, "lnkNetzDir", 2)->isEnabled(), !ready);
     QCOMPARE(control<FlatEdit>(form, "txtLoginChk", 0)->isEnabled(), !ready);
     QCOMPARE(global().dataDir, shared + u'/');
-}
-
-void tst_MultiUser::refusals_data()
-{
-    QTest::addColumn<Edition>("edition");
-    QTest::addColumn<QString>("prepare"); // what is there below the root beforehand
-    QTest::addColumn<QString>("chosen");  // the caption, below the root
-    QTest::addColumn<QString>("message");
-
-    QTest::newRow("Small-Business, empty directory exists")
-        << Edition::SmallBusiness << u"dir:Firma/Kontora"_s << u"Firma/Kontora/"_s
-        << u"smallbusiness.vorhanden"_s;
-    QTest::newRow("Small-Business, a file of that name")
-        << Edition::SmallBusiness << u"file:Firma/Kontora"_s << u"Firma/Kontora/"_s
-        << u"netz.schreibrechte"_s;
-    QTest::newRow("Small-Business, inside an installation")
-        << Edition::SmallBusiness << u"dir:Firma/Kontora/Daten"_s
-        << u"Firma/Kontora/Filiale/Kontora/"_s << u"smallbusiness.vorhanden"_s;
-    QTest::newRow("Small-Business, inside an installation spelled in lower case")
-        << Edition::SmallBusiness << u"dir:Firma/kontora/Daten"_s
-        << u"Firma/kontora/Filiale/Kontora/"_s << u"smallbusiness.vorhanden"_s;
-    QTest::newRow("Small-Business, cannot be created")
-        << Edition::SmallBusiness << u"file:Firma"_s << u"Firma/Kontora/"_s
-        << u"netz.schreibrechte"_s;
-    // Konfig exists: refused as an existing directory before its own rule is asked.
-    QTest::newRow("Small-Business, the product's Konfig")
-        << Edition::SmallBusiness << QString() << u"Kontora/Konfig/"_s
-        << u"smallbusiness.vorhanden"_s;
-    QTest::newRow("Small-Business, below Konfig")
-        << Edition::SmallBusiness << QString() << u"Kontora/Konfig/Daten/Kontora/"_s
-        << u"netz.inkonfig"_s;
-    QTest::newRow("Professional, empty directory exists")
-        << Edition::Professional << u"dir:Firma/Kontora"_s << u"Firma/Kontora/"_s
-        << u"professional.vorhanden"_s;
-    QTest::newRow("Professional, a file of that name")
-        << Edition::Professional << u"file:Firma/Kontora"_s << u"Firma/Kontora/"_s
-        << u"professional.vorhanden"_s;
-    QTest::newRow("Professional, below Konfig")
-        << Edition::Professional << QString() << u"Kontora/Konfig/Kontora/"_s << u"netz.inkonfig"_s;
-}
-
-// Every refusal leaves the wizard on its page and the disk as it was.
-void tst_MultiUser::refusals()
-{
-    QFETCH(Edition, edition);
-    QFETCH(QString, prepare);
-    QFETCH(QString, chosen);
-    QFETCH(QString, message);
-    const bool professional = edition == Edition::Professional;
-    FirstWorkstation station;
-    station.useTestServer();
-    const QString root = station.root() + u'/';
-    if (prepare.startsWith(u"dir:"_s))
-        QVERIFY(QDir().mkpath(root + prepare.mid(4)));
-    else if (prepare.startsWith(u"file:"_s))
-        Workstation::write(root + prepare.mid(5), "no folder");
-    const QMap<QString, QByteArray> konfig = treeSnapshot(station.konfig(), true);
-    frmMDI *form = station.start();
-    chooseNewEnvironment(form, edition);
-    const int link = professional ? 1 : 0;
-    control<HoverLink>(form, "lnkNetzDir", link)->setCaption(root + chosen);
-    if (professional) {
-        for (int k = 0; k < 4; ++k)
-            control<FlatEdit>(form, "txtLogin", k)
-                ->setText(k == 0   ? TestPostgres::server()
-                          : k == 1 ? TestPostgres::login()
-                                   : TestPostgres::password());
-    }
-    retypeFirstField(form, "txtLogin");
-
-    click(professional ? static_cast<QWidget *>(control<PushButton>(form, "cmdProEdOK"))
-                       : control<PushButton>(form, "cmdSBEdOK"));
-
-    const QList<Request> &requests = ScriptedDialogs::handler().requests();
-    QCOMPARE(messageIds(requests), QStringList{message});
-    QCOMPARE(requests[0].title, u"Konfigurationsabbruch!"_s);
-    QCOMPARE(requests[0].style, 65584);
-    QCOMPARE(currentPage(form), int(professional ? Page::Professional : Page::SmallBusiness));
-    QCOMPARE(treeSnapshot(station.konfig(), true), konfig);
-    QVERIFY(!QFileInfo::exists(station.configFile()));
-}
-
-// A copy that failed leaves its directory, and a second OK is refused as existing: never a
-// success over an incomplete directory.
-void tst_MultiUser::failedCopyIsNeverTakenForASetUp()
-{
-    FirstWorkstation station;
-    QVERIFY(QFile::link(u"gibt es nicht"_s, station.konfig() + u"/Daten/Verloren.fdb"_s));
-    frmMDI *form = station.start();
-    chooseNewEnvironment(form, Edition::SmallBusiness);
-    chooseDirectory(form, 0, station.root() + u"/Firma/Kontora"_s);
-    click(control<PushButton>(form, "cmdSBEdOK"));
-    QCOMPARE(currentPage(form), int(Page::Progress));
-    QCOMPARE(control<Label>(form, "lblStat")->caption(),
-             u"Beim Kopiervorgang sind Fehler aufgetreten."_s);
-    QVERIFY(!QFileInfo::exists(station.configFile()));
-    form->close();
-    letClosedFormGo();
-    resetGlobal();
-
-    form = station.start();
-    chooseNewEnvironment(form, Edition::SmallBusiness);
-    chooseDirectory(form, 0, station.root() + u"/Firma/Kontora"_s);
-    ScriptedDialogs::handler().clearRequests();
-    click(control<PushButton>(form, "cmdSBEdOK"));
-    QCOMPARE(messageIds(ScriptedDialogs::handler().requests()),
-             QStringList{u"smallbusiness.vorhanden"_s});
-    QCOMPARE(currentPage(form), int(Page::SmallBusiness));
-    QVERIFY(!station.storedDataDir().isValid());
 }
 
 QTEST_MAIN(tst_MultiUser)

@@ -103,7 +103,7 @@ void ConfigFilePage::checkInput()
     build();
     m_lnkMakeKTClient->setEnabled(
         eingabeVollstaendig(m_edition, m_txtLoginChk[0]->text(), m_txtLoginChk[2]->text(),
-                            m_txtLoginChk[3]->text(), m_lnkNetzDir->caption()));
+                            m_txtLoginChk[3]->text(), DataDirLinks::chosenDirectory(m_lnkNetzDir)));
 }
 
 void ConfigFilePage::takeOver(const QString &dataDirCaption, const std::optional<SqlFields> &fields)
@@ -162,7 +162,7 @@ void ConfigFilePage::lnkSQLServerTest_Click()
 void ConfigFilePage::lnkMakeKTClient_MouseButton()
 {
     const QString ziel = Dateidialog(
-        kKeinVerzeichnis, KonfigFormat::kDateiname,
+        DataDirLinks::kKeinVerzeichnis, KonfigFormat::kDateiname,
         QStringLiteral("Speichern der Arbeitsplatz-Konfigurationsdatei"), KonfigFormat::kDateiname);
     if (ziel.isEmpty())
         return;

@@ -61,7 +61,7 @@ void ProfessionalPage::checkInput()
     build();
     m_cmdProEdOK->setEnabled(eingabeVollstaendig(::Edition::Professional, m_txtLogin[0]->text(),
                                                  m_txtLogin[2]->text(), m_txtLogin[3]->text(),
-                                                 m_lnkNetzDir->caption()));
+                                                 DataDirLinks::chosenDirectory(m_lnkNetzDir)));
 }
 
 SqlFields ProfessionalPage::sqlFields()
@@ -86,11 +86,14 @@ void ProfessionalPage::lnkSQLServerTest_Click()
 {
     Q_EMIT connectionTestStarting();
     ProfessionalSetup road(m_view, global());
-    road.testConnection(fieldsOf(m_txtLogin), m_lnkNetzDir->caption());
+    road.testConnection(fieldsOf(m_txtLogin), DataDirLinks::chosenDirectory(m_lnkNetzDir));
 }
 
 void ProfessionalPage::cmdProEdOK_Click()
 {
+    const std::optional<QString> dataDir = DataDirLinks::chosenDirectory(m_lnkNetzDir);
+    if (!dataDir)
+        return;
     ProfessionalSetup road(m_view, global());
-    road.cmdProEdOK(fieldsOf(m_txtLogin), m_lnkNetzDir->caption());
+    road.setUp(fieldsOf(m_txtLogin), *dataDir);
 }

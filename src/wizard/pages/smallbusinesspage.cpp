@@ -42,7 +42,8 @@ void SmallBusinessPage::create()
 void SmallBusinessPage::checkInput(::Edition edition)
 {
     build();
-    m_cmdSBEdOK->setEnabled(eingabeVollstaendig(edition, {}, {}, {}, m_lnkNetzDir->caption()));
+    m_cmdSBEdOK->setEnabled(
+        eingabeVollstaendig(edition, {}, {}, {}, DataDirLinks::chosenDirectory(m_lnkNetzDir)));
 }
 
 QString SmallBusinessPage::dataDirCaption()
@@ -53,6 +54,9 @@ QString SmallBusinessPage::dataDirCaption()
 
 void SmallBusinessPage::cmdSBEdOK_Click()
 {
+    const std::optional<QString> dataDir = DataDirLinks::chosenDirectory(m_lnkNetzDir);
+    if (!dataDir)
+        return;
     SmallBusinessSetup road(m_view, global());
-    road.cmdSBEdOK(m_lnkNetzDir->caption());
+    road.setUp(*dataDir);
 }

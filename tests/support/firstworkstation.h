@@ -1,0 +1,30 @@
+#pragma once
+
+// The first workstation of a new multi-user installation, with or without the form: base data
+// that bring a real Jet contact database and both marker files of a shared data directory.
+
+#include "basedatainstallation.h"
+#include "jetwriter.h"
+#include "testpostgres.h"
+
+inline const QString kNoteMarker = QStringLiteral("Daten/User/0/Notes/000/Note.ini");
+
+class FirstWorkstation : public BaseDataInstallation
+{
+public:
+    FirstWorkstation()
+    {
+        QString error;
+        writeJetDatabase(konfig() + QStringLiteral("/Daten/NewCont.fdb"),
+                         {{218}, true, Settings::defaults().jetPassword}, &error);
+        write(konfig() + u'/' + kNoteMarker, "[Notes]");
+    }
+
+    // The settings with the PostgreSQL driver in the SQL Server driver's place; false when they
+    // were not written.
+    [[nodiscard]] bool useTestServer() const
+    {
+        return writeSettings({}, "[Database]\nSqlServerDriver=" + TestPostgres::driver().toUtf8() +
+                                     '\n');
+    }
+};
