@@ -88,7 +88,7 @@ int main(int argc, char *argv[])
         clock.start();
         const std::optional<QByteArray> inhalt = KonfigInhalt(daten, key, systemZufall);
         const bool ok = inhalt && SchreibeDatei(savePath, *inhalt) &&
-                        PruefeKonfigDatei(savePath, daten, key) == KonfigErgebnis::kOK;
+                        PruefeKonfigDatei(savePath, daten, key) == ConfigFileStatus::Ok;
         saveUs.append(clock.nsecsElapsed() / 1e3);
         return ok;
     };
@@ -135,10 +135,10 @@ int main(int argc, char *argv[])
     clock.start();
     for (int pass = 0; pass < passCount; ++pass) {
         for (const QString &text : texts) {
-            const KonfigLesung lesung = werteKonfigAus(text, key);
-            if (const KonfigWerte *werte = std::get_if<KonfigWerte>(&lesung)) {
-                sound += vergleicheKonfig(*werte, daten) == KonfigErgebnis::kOK;
-                sound += std::holds_alternative<Edition>(konfigEdition(*werte));
+            const ConfigFileReading reading = parseConfigContent(text, key);
+            if (const ConfigFileValues *values = std::get_if<ConfigFileValues>(&reading)) {
+                sound += compareConfig(*values, daten) == ConfigFileStatus::Ok;
+                sound += std::holds_alternative<Edition>(configFileEdition(*values));
             }
         }
     }

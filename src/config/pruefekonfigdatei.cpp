@@ -52,62 +52,90 @@ std::optional<QString> feld(const QString &inhalt, const QString &start, const Q
 
 } // namespace
 
-QString KonfigErgebnis::fehlt(const QString &path)
+QString configFileStatusText(ConfigFileStatus status, const QString &where)
 {
-    return QStringLiteral("Die Arbeitsplatzkonfigurationsdatei ('KTClient.cfg') existiert nicht "
-                          "im Installationsverzeichnis:\r\r  > '") +
-           QString(path).remove(kDateiname) +
-           QStringLiteral("'\r\rBitte erstellen und kopieren Sie diese Datei in dieses "
-                          "Zielverzeichnis.");
+    switch (status) {
+    case ConfigFileStatus::Ok:
+        return QStringLiteral("OK");
+    case ConfigFileStatus::Differs:
+        return QStringLiteral("Err");
+    case ConfigFileStatus::ClientComplete:
+        return QStringLiteral("ClientKomplett");
+    case ConfigFileStatus::BaseDataMissing:
+        return QStringLiteral("BasisdatenFehlenNoch");
+    case ConfigFileStatus::OldVersion:
+        return QStringLiteral("OldVersion");
+    case ConfigFileStatus::SqlServerRefused:
+        return QStringLiteral("Bitte überprüfen Sie die Verbindung zum Microsoft SQL-Server.");
+    case ConfigFileStatus::Invalid:
+        return QStringLiteral("Die Konfigurationsdatei ist ungültig.");
+    case ConfigFileStatus::InvalidOrDamaged:
+        return QStringLiteral(
+            "Die Konfigurationsdatei 'KTClient.cfg' ist ungültig oder beschädigt.");
+    case ConfigFileStatus::Damaged:
+        return QStringLiteral("Die Konfigurationsdatei 'KTClient.cfg' ist beschädigt.");
+    case ConfigFileStatus::Missing:
+        return QStringLiteral("Die Arbeitsplatzkonfigurationsdatei ('KTClient.cfg') existiert "
+                              "nicht im Installationsverzeichnis:\r\r  > '") +
+               QString(where).remove(kDateiname) +
+               QStringLiteral("'\r\rBitte erstellen und kopieren Sie diese Datei in dieses "
+                              "Zielverzeichnis.");
+    case ConfigFileStatus::DataDirUnreachable:
+        return QStringLiteral("Das gemeinsame Datenverzeichnis ist nicht erreichbar:\r\r  > '") +
+               where +
+               QStringLiteral("'\r\rBitte überprüfen Sie die Netzwerkverbindung zu diesem "
+                              "Verzeichnis und wiederholen Sie den Vorgang.");
+    }
+    return {};
 }
 
-KonfigLesung werteKonfigAus(const QString &inhalt, const CipherKey &fileKey)
+ConfigFileReading parseConfigContent(const QString &inhalt, const CipherKey &fileKey)
 {
     if (!hatRahmen(inhalt))
-        return KonfigErgebnis::kUngueltigOderBeschaedigt;
+        return ConfigFileStatus::InvalidOrDamaged;
     const std::optional<QString> dataDir =
         TextZwischen(inhalt, kTrennerText, kPfadEndeText, kFehlt);
     const std::optional<QString> server = feld(inhalt, kBegrenzer1Text, kBegrenzer2Text, fileKey);
     const std::optional<QString> login = feld(inhalt, kBegrenzer2Text, kBegrenzer3Text, fileKey);
     const std::optional<QString> password = feld(inhalt, kBegrenzer4Text, kBegrenzer5Text, fileKey);
     if (!dataDir || !server || !login || !password)
-        return KonfigErgebnis::kBeschaedigt;
+        return ConfigFileStatus::Damaged;
     // The frame makes the content at least as long as magic and delimiter 6 together.
-    return KonfigWerte{inhalt.at(kMagic.size()), *dataDir, *server, *login, *password};
+    return ConfigFileValues{inhalt.at(kMagic.size()), *dataDir, *server, *login, *password};
 }
 
-KonfigLesung leseKonfigDatei(const QString &path, const CipherKey &fileKey)
+ConfigFileReading readConfigFile(const QString &path, const CipherKey &fileKey)
 {
     if (!DateiExistiert(path))
-        return KonfigErgebnis::fehlt(path);
-    return werteKonfigAus(LeseDatei(path), fileKey);
+        return ConfigFileStatus::Missing;
+    return parseConfigContent(LeseDatei(path), fileKey);
 }
 
-QString vergleicheKonfig(const KonfigWerte &werte, const KonfigDaten &erwartet)
+ConfigFileStatus compareConfig(const ConfigFileValues &werte, const KonfigDaten &erwartet)
 {
     const bool gleich = QString(werte.login).remove(kKeinLoginText) == erwartet.login &&
                         werte.password == erwartet.password && werte.server == erwartet.server &&
                         werte.dataDir == erwartet.dataDir;
-    return gleich ? KonfigErgebnis::kOK : KonfigErgebnis::kErr;
+    return gleich ? ConfigFileStatus::Ok : ConfigFileStatus::Differs;
 }
 
-QString PruefeKonfigDatei(const QString &path, const KonfigDaten &erwartet,
-                          const CipherKey &fileKey)
+ConfigFileStatus PruefeKonfigDatei(const QString &path, const KonfigDaten &erwartet,
+                                   const CipherKey &fileKey)
 {
-    const KonfigLesung lesung = leseKonfigDatei(path, fileKey);
-    if (const QString *ergebnis = std::get_if<QString>(&lesung))
-        return *ergebnis;
-    return vergleicheKonfig(std::get<KonfigWerte>(lesung), erwartet);
+    const ConfigFileReading reading = readConfigFile(path, fileKey);
+    if (const ConfigFileStatus *status = std::get_if<ConfigFileStatus>(&reading))
+        return *status;
+    return compareConfig(std::get<ConfigFileValues>(reading), erwartet);
 }
 
-std::variant<Edition, QString> konfigEdition(const KonfigWerte &werte)
+std::variant<Edition, ConfigFileStatus> configFileEdition(const ConfigFileValues &werte)
 {
     const char16_t e = werte.edition.unicode();
     if (e < u'0' || e > u'9')
-        return KonfigErgebnis::kBeschaedigt;
+        return ConfigFileStatus::Damaged;
     if (e == u'2' && werte.login == kKeinLoginText)
         return Edition::SmallBusiness;
     if (e == u'3')
         return Edition::Professional;
-    return KonfigErgebnis::kUngueltig;
+    return ConfigFileStatus::Invalid;
 }

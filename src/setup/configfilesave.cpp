@@ -52,7 +52,7 @@ ConfigFileSave::Ende ConfigFileSave::speichere(const QString &ziel, const Konfig
         return Ende::Fehlgeschlagen;
     }
     if (PruefeKonfigDatei(ziel, erwartet(seite, m_state.dataDir), m_state.settings.fileKey) !=
-        KonfigErgebnis::kOK) {
+        ConfigFileStatus::Ok) {
         DialogHandler::instance().messageBox(
             QStringLiteral("konfigdatei.verifizierung"),
             QStringLiteral("Die Lizenzdatei konnte nicht verifiziert werden."),

@@ -19,6 +19,8 @@
 #include <initializer_list>
 
 Q_DECLARE_METATYPE(Edition)
+Q_DECLARE_METATYPE(ConfigFileStatus)
+Q_DECLARE_METATYPE(std::optional<ConfigFileStatus>)
 
 namespace {
 
@@ -94,15 +96,16 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-const KonfigWerte *values(const KonfigLesung &lesung)
+const ConfigFileValues *values(const ConfigFileReading &reading)
 {
-    return std::get_if<KonfigWerte>(&lesung);
+    return std::get_if<ConfigFileValues>(&reading);
 }
 
-QString resultText(const KonfigLesung &lesung)
+// What ended the reading; nothing when it gave values.
+std::optional<ConfigFileStatus> status(const ConfigFileReading &reading)
 {
-    const QString *text = std::get_if<QString>(&lesung);
-    return text ? *text : QString();
+    const ConfigFileStatus *ended = std::get_if<ConfigFileStatus>(&reading);
+    return ended ? std::optional(*ended) : std::nullopt;
 }
 
 } // namespace
@@ -145,6 +148,8 @@ private Q_SLOTS:
     void edition();
     void missingFileMessage_data();
     void missingFileMessage();
+    void statusTexts_data();
+    void statusTexts();
 };
 
 void tst_KonfigDatei::golden_data()
@@ -280,7 +285,7 @@ void tst_KonfigDatei::defaultKeyRoundTrip()
     const std::optional<QByteArray> inhalt = KonfigInhalt(daten, key, systemZufall);
     QVERIFY(inhalt);
     QVERIFY(SchreibeDatei(path, *inhalt));
-    QCOMPARE(PruefeKonfigDatei(path, daten, key), KonfigErgebnis::kOK);
+    QCOMPARE(PruefeKonfigDatei(path, daten, key), ConfigFileStatus::Ok);
 }
 
 void tst_KonfigDatei::fillerCharacters_data()
@@ -398,12 +403,11 @@ void tst_KonfigDatei::largestFileIsRead()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("KTClient.cfg"));
     QVERIFY(SchreibeDatei(path, *inhalt));
-    QCOMPARE(PruefeKonfigDatei(path, daten, kShiftByOne), KonfigErgebnis::kOK);
+    QCOMPARE(PruefeKonfigDatei(path, daten, kShiftByOne), ConfigFileStatus::Ok);
 
     // One byte more and it can no longer be a configuration file; the frame still fits.
     writeFile(path, *inhalt + "x\r\n");
-    QCOMPARE(PruefeKonfigDatei(path, daten, kShiftByOne),
-             KonfigErgebnis::kUngueltigOderBeschaedigt);
+    QCOMPARE(PruefeKonfigDatei(path, daten, kShiftByOne), ConfigFileStatus::InvalidOrDamaged);
 }
 
 // A file of 300 MB with the frame of a configuration file is refused without being loaded.
@@ -423,7 +427,7 @@ void tst_KonfigDatei::hugeFileIsInvalid()
     }
     QCOMPARE(LeseDatei(path), QString());
     QCOMPARE(PruefeKonfigDatei(path, kProfessional, kShiftByOne),
-             KonfigErgebnis::kUngueltigOderBeschaedigt);
+             ConfigFileStatus::InvalidOrDamaged);
 }
 
 void tst_KonfigDatei::textZwischen_data()
@@ -480,21 +484,23 @@ void tst_KonfigDatei::textZwischen()
 void tst_KonfigDatei::reader_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QString>("result");
+    QTest::addColumn<std::optional<ConfigFileStatus>>("result"); // nothing: values
     QTest::addColumn<QString>("dataDir");
     QTest::addColumn<QString>("server");
     QTest::addColumn<QString>("login");
     QTest::addColumn<QString>("password");
 
-    const QString invalid = KonfigErgebnis::kUngueltigOderBeschaedigt;
+    const ConfigFileStatus invalid = ConfigFileStatus::InvalidOrDamaged;
     const QString dir = kProfessional.dataDir;
     const QString wrong = *DecodiereText(QStringLiteral("~wrong~"), kShiftByOne);
     const auto sound = [&](const char *name, const Parts &parts) {
-        QTest::newRow(name) << parts.bytes() << QString() << dir << kProfessional.server
-                            << kProfessional.login << kProfessional.password;
+        QTest::newRow(name) << parts.bytes() << std::optional<ConfigFileStatus>() << dir
+                            << kProfessional.server << kProfessional.login
+                            << kProfessional.password;
     };
-    const auto refused = [&](const char *name, const QByteArray &bytes, const QString &result) {
-        QTest::newRow(name) << bytes << result << QString() << QString() << QString() << QString();
+    const auto refused = [&](const char *name, const QByteArray &bytes, ConfigFileStatus result) {
+        QTest::newRow(name) << bytes << std::optional(result) << QString() << QString() << QString()
+                            << QString();
     };
 
     sound("sound", Parts());
@@ -510,41 +516,44 @@ void tst_KonfigDatei::reader_data()
     refused("empty", QByteArray(), invalid);
     refused("magic only", kMagic, invalid);
     QTest::newRow("magic and delimiter 6 only")
-        << kMagic + kDelimiter6 << QString() << QStringLiteral("~wrong~") << wrong << wrong
-        << wrong;
+        << kMagic + kDelimiter6 << std::optional<ConfigFileStatus>() << QStringLiteral("~wrong~")
+        << wrong << wrong << wrong;
     refused("no magic", Parts().bytes().mid(1), invalid);
     refused("magic in lower case", "~#A" + Parts().bytes().mid(3), invalid);
 
     Parts noDelimiter4;
     noDelimiter4.delimiter4 = "icy<H";
-    QTest::newRow("delimiter 4 missing") << noDelimiter4.bytes() << QString() << dir
-                                         << kProfessional.server << kProfessional.login << wrong;
+    QTest::newRow("delimiter 4 missing")
+        << noDelimiter4.bytes() << std::optional<ConfigFileStatus>() << dir << kProfessional.server
+        << kProfessional.login << wrong;
     Parts noDelimiter2;
     noDelimiter2.delimiter2 = QByteArray();
     QTest::newRow("delimiter 2 missing")
-        << noDelimiter2.bytes() << QString() << dir << wrong << wrong << kProfessional.password;
+        << noDelimiter2.bytes() << std::optional<ConfigFileStatus>() << dir << wrong << wrong
+        << kProfessional.password;
     QTest::newRow("the path without its end")
-        << Parts().bytes().replace(";\r", ";") << QString() << QStringLiteral("~wrong~")
-        << kProfessional.server << kProfessional.login << kProfessional.password;
+        << Parts().bytes().replace(";\r", ";") << std::optional<ConfigFileStatus>()
+        << QStringLiteral("~wrong~") << kProfessional.server << kProfessional.login
+        << kProfessional.password;
 
     // The scrambled name holds the bytes of delimiter 2 followed by "{": the name ends there,
     // and the login runs from there to delimiter 3.
     Parts cut;
     cut.server = shiftedByOne("W") + kDelimiter2 + "{";
     QTest::newRow("a scrambled field holding the next delimiter")
-        << cut.bytes() << QString() << dir << QStringLiteral("W")
+        << cut.bytes() << std::optional<ConfigFileStatus>() << dir << QStringLiteral("W")
         << QStringLiteral("zr@rDdgRb^tYsa") << kProfessional.password;
 
     // The scrambler refuses a field longer than it takes.
     Parts longField;
     longField.password = QByteArray(KonfigFormat::kLaengsterText + 1, 'p');
-    refused("a field too long to unscramble", longField.bytes(), KonfigErgebnis::kBeschaedigt);
+    refused("a field too long to unscramble", longField.bytes(), ConfigFileStatus::Damaged);
 }
 
 void tst_KonfigDatei::reader()
 {
     QFETCH(QByteArray, file);
-    QFETCH(QString, result);
+    QFETCH(std::optional<ConfigFileStatus>, result);
     QFETCH(QString, dataDir);
     QFETCH(QString, server);
     QFETCH(QString, login);
@@ -553,11 +562,11 @@ void tst_KonfigDatei::reader()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("KTClient.cfg"));
     writeFile(path, file);
-    const KonfigLesung lesung = leseKonfigDatei(path, kShiftByOne);
-    QCOMPARE(resultText(lesung), result);
-    if (!result.isEmpty())
+    const ConfigFileReading reading = readConfigFile(path, kShiftByOne);
+    QCOMPARE(status(reading), result);
+    if (result)
         return;
-    const KonfigWerte *werte = values(lesung);
+    const ConfigFileValues *werte = values(reading);
     QCOMPARE(werte->dataDir, dataDir);
     QCOMPARE(werte->server, server);
     QCOMPARE(werte->login, login);
@@ -568,13 +577,13 @@ void tst_KonfigDatei::verify_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<KonfigDaten>("expected");
-    QTest::addColumn<QString>("result");
+    QTest::addColumn<ConfigFileStatus>("result");
 
-    QTest::newRow("all equal") << Parts().bytes() << kProfessional << KonfigErgebnis::kOK;
+    QTest::newRow("all equal") << Parts().bytes() << kProfessional << ConfigFileStatus::Ok;
     const auto differing = [](const char *name, auto change) {
         KonfigDaten expected = kProfessional;
         change(expected);
-        QTest::newRow(name) << Parts().bytes() << expected << KonfigErgebnis::kErr;
+        QTest::newRow(name) << Parts().bytes() << expected << ConfigFileStatus::Differs;
     };
     differing("path", [](KonfigDaten &d) { d.dataDir = QStringLiteral("\\\\srv\\kontora\\"); });
     differing("server in another case", [](KonfigDaten &d) { d.server = d.server.toLower(); });
@@ -584,7 +593,7 @@ void tst_KonfigDatei::verify_data()
     Parts noEdition;
     noEdition.edition = QByteArray();
     QTest::newRow("the edition is not compared")
-        << noEdition.bytes() << kProfessional << KonfigErgebnis::kOK;
+        << noEdition.bytes() << kProfessional << ConfigFileStatus::Ok;
 
     Parts smallBusiness;
     smallBusiness.edition = "2";
@@ -592,20 +601,19 @@ void tst_KonfigDatei::verify_data()
     KonfigDaten noLogin = kProfessional;
     noLogin.login.clear();
     QTest::newRow("~.~ counts as no login")
-        << smallBusiness.bytes() << noLogin << KonfigErgebnis::kOK;
+        << smallBusiness.bytes() << noLogin << ConfigFileStatus::Ok;
     QTest::newRow("~.~ against a login")
-        << smallBusiness.bytes() << kProfessional << KonfigErgebnis::kErr;
+        << smallBusiness.bytes() << kProfessional << ConfigFileStatus::Differs;
     QTest::newRow("a missing delimiter")
-        << Parts().bytes().replace(kDelimiter5, "") << kProfessional << KonfigErgebnis::kErr;
-    QTest::newRow("empty") << QByteArray() << kProfessional
-                           << KonfigErgebnis::kUngueltigOderBeschaedigt;
+        << Parts().bytes().replace(kDelimiter5, "") << kProfessional << ConfigFileStatus::Differs;
+    QTest::newRow("empty") << QByteArray() << kProfessional << ConfigFileStatus::InvalidOrDamaged;
 }
 
 void tst_KonfigDatei::verify()
 {
     QFETCH(QByteArray, file);
     QFETCH(KonfigDaten, expected);
-    QFETCH(QString, result);
+    QFETCH(ConfigFileStatus, result);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("KTClient.cfg"));
@@ -617,47 +625,52 @@ void tst_KonfigDatei::edition_data()
 {
     QTest::addColumn<QByteArray>("edition");
     QTest::addColumn<QByteArray>("login");
-    QTest::addColumn<QString>("result");
+    QTest::addColumn<std::optional<ConfigFileStatus>>("result"); // nothing: an edition
     QTest::addColumn<Edition>("expected");
 
-    QTest::newRow("2 with ~.~") << QByteArray("2") << QByteArray("~.~") << QString()
-                                << Edition::SmallBusiness;
+    QTest::newRow("2 with ~.~") << QByteArray("2") << QByteArray("~.~")
+                                << std::optional<ConfigFileStatus>() << Edition::SmallBusiness;
     QTest::newRow("2 with another login")
-        << QByteArray("2") << QByteArray("sa") << KonfigErgebnis::kUngueltig << Edition::Personal;
-    QTest::newRow("3 with a login")
-        << QByteArray("3") << QByteArray("sa") << QString() << Edition::Professional;
+        << QByteArray("2") << QByteArray("sa") << std::optional(ConfigFileStatus::Invalid)
+        << Edition::Personal;
+    QTest::newRow("3 with a login") << QByteArray("3") << QByteArray("sa")
+                                    << std::optional<ConfigFileStatus>() << Edition::Professional;
     QTest::newRow("3 with an empty login")
-        << QByteArray("3") << QByteArray() << QString() << Edition::Professional;
-    QTest::newRow("3 with ~.~") << QByteArray("3") << QByteArray("~.~") << QString()
-                                << Edition::Professional;
-    QTest::newRow("0") << QByteArray("0") << QByteArray("~.~") << KonfigErgebnis::kUngueltig
-                       << Edition::Personal;
+        << QByteArray("3") << QByteArray() << std::optional<ConfigFileStatus>()
+        << Edition::Professional;
+    QTest::newRow("3 with ~.~") << QByteArray("3") << QByteArray("~.~")
+                                << std::optional<ConfigFileStatus>() << Edition::Professional;
+    QTest::newRow("0") << QByteArray("0") << QByteArray("~.~")
+                       << std::optional(ConfigFileStatus::Invalid) << Edition::Personal;
     QTest::newRow("the edition missing: ; in its place")
-        << QByteArray() << QByteArray("~.~") << KonfigErgebnis::kBeschaedigt << Edition::Personal;
+        << QByteArray() << QByteArray("~.~") << std::optional(ConfigFileStatus::Damaged)
+        << Edition::Personal;
     QTest::newRow("a letter") << QByteArray("P") << QByteArray("~.~")
-                              << KonfigErgebnis::kBeschaedigt << Edition::Personal;
+                              << std::optional(ConfigFileStatus::Damaged) << Edition::Personal;
     QTest::newRow("a superscript two")
-        << codes({0xB2}) << QByteArray("~.~") << KonfigErgebnis::kBeschaedigt << Edition::Personal;
+        << codes({0xB2}) << QByteArray("~.~") << std::optional(ConfigFileStatus::Damaged)
+        << Edition::Personal;
 }
 
 void tst_KonfigDatei::edition()
 {
     QFETCH(QByteArray, edition);
     QFETCH(QByteArray, login);
-    QFETCH(QString, result);
+    QFETCH(std::optional<ConfigFileStatus>, result);
     QFETCH(Edition, expected);
 
     Parts parts;
     parts.edition = edition;
     parts.login = shiftedByOne(login);
-    const KonfigLesung lesung = werteKonfigAus(Windows1252::toUnicode(parts.bytes()), kShiftByOne);
-    QVERIFY(values(lesung));
-    QCOMPARE(values(lesung)->login, Windows1252::toUnicode(login));
-    const std::variant<Edition, QString> choice = konfigEdition(*values(lesung));
-    if (result.isEmpty())
+    const ConfigFileReading reading =
+        parseConfigContent(Windows1252::toUnicode(parts.bytes()), kShiftByOne);
+    QVERIFY(values(reading));
+    QCOMPARE(values(reading)->login, Windows1252::toUnicode(login));
+    const std::variant<Edition, ConfigFileStatus> choice = configFileEdition(*values(reading));
+    if (!result)
         QCOMPARE(std::get<Edition>(choice), expected);
     else
-        QCOMPARE(std::get<QString>(choice), result);
+        QCOMPARE(std::get<ConfigFileStatus>(choice), *result);
 }
 
 void tst_KonfigDatei::missingFileMessage_data()
@@ -688,8 +701,48 @@ void tst_KonfigDatei::missingFileMessage()
         dir.filePath(QStringLiteral("nicht da")) + shown +
         QStringLiteral("'\r\rBitte erstellen und kopieren Sie diese Datei in dieses "
                        "Zielverzeichnis.");
-    QCOMPARE(PruefeKonfigDatei(missing, kProfessional, kShiftByOne), expected);
-    QCOMPARE(resultText(leseKonfigDatei(missing, kShiftByOne)), expected);
+    QCOMPARE(PruefeKonfigDatei(missing, kProfessional, kShiftByOne), ConfigFileStatus::Missing);
+    QCOMPARE(status(readConfigFile(missing, kShiftByOne)), ConfigFileStatus::Missing);
+    QCOMPARE(configFileStatusText(ConfigFileStatus::Missing, missing), expected);
+}
+
+void tst_KonfigDatei::statusTexts_data()
+{
+    QTest::addColumn<ConfigFileStatus>("status");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("OK") << ConfigFileStatus::Ok << QStringLiteral("OK");
+    QTest::newRow("Err") << ConfigFileStatus::Differs << QStringLiteral("Err");
+    QTest::newRow("ClientKomplett")
+        << ConfigFileStatus::ClientComplete << QStringLiteral("ClientKomplett");
+    QTest::newRow("BasisdatenFehlenNoch")
+        << ConfigFileStatus::BaseDataMissing << QStringLiteral("BasisdatenFehlenNoch");
+    QTest::newRow("OldVersion") << ConfigFileStatus::OldVersion << QStringLiteral("OldVersion");
+    QTest::newRow("SQL Server")
+        << ConfigFileStatus::SqlServerRefused
+        << QStringLiteral("Bitte überprüfen Sie die Verbindung zum Microsoft SQL-Server.");
+    QTest::newRow("invalid") << ConfigFileStatus::Invalid
+                             << QStringLiteral("Die Konfigurationsdatei ist ungültig.");
+    QTest::newRow("invalid or damaged")
+        << ConfigFileStatus::InvalidOrDamaged
+        << QStringLiteral("Die Konfigurationsdatei 'KTClient.cfg' ist ungültig oder beschädigt.");
+    QTest::newRow("damaged") << ConfigFileStatus::Damaged
+                             << QStringLiteral("Die Konfigurationsdatei 'KTClient.cfg' ist "
+                                               "beschädigt.");
+    QTest::newRow("unreachable")
+        << ConfigFileStatus::DataDirUnreachable
+        << QStringLiteral("Das gemeinsame Datenverzeichnis ist nicht erreichbar:\r\r  > '/srv/Netz "
+                          "1/Kontora/'\r\rBitte überprüfen Sie die Netzwerkverbindung zu diesem "
+                          "Verzeichnis und wiederholen Sie den Vorgang.");
+}
+
+// The words and messages as the user and the callers read them.
+void tst_KonfigDatei::statusTexts()
+{
+    QFETCH(ConfigFileStatus, status);
+    QFETCH(QString, text);
+
+    QCOMPARE(configFileStatusText(status, QStringLiteral("/srv/Netz 1/Kontora/")), text);
 }
 
 QTEST_GUILESS_MAIN(tst_KonfigDatei)

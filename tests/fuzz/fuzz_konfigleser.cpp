@@ -30,10 +30,9 @@ void verlange(bool bedingung, const char *was)
     std::abort();
 }
 
-bool istLeseFehler(const QString &text)
+bool istLeseFehler(ConfigFileStatus status)
 {
-    return text == KonfigErgebnis::kUngueltigOderBeschaedigt ||
-           text == KonfigErgebnis::kBeschaedigt;
+    return status == ConfigFileStatus::InvalidOrDamaged || status == ConfigFileStatus::Damaged;
 }
 
 } // namespace
@@ -53,28 +52,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     // Verify mode through the file, as the save link reads it back.
-    const QString geprueft = PruefeKonfigDatei(path, kErwartet, key);
-    verlange(geprueft == KonfigErgebnis::kOK || geprueft == KonfigErgebnis::kErr ||
+    const ConfigFileStatus geprueft = PruefeKonfigDatei(path, kErwartet, key);
+    verlange(geprueft == ConfigFileStatus::Ok || geprueft == ConfigFileStatus::Differs ||
                  istLeseFehler(geprueft),
              "verify mode gave a text outside its table");
 
     // The content as the file gave it, and apply mode's choice of the edition.
-    const KonfigLesung lesung = werteKonfigAus(Windows1252::toUnicode(bytes), key);
-    if (const QString *ergebnis = std::get_if<QString>(&lesung)) {
+    const ConfigFileReading lesung = parseConfigContent(Windows1252::toUnicode(bytes), key);
+    if (const ConfigFileStatus *ergebnis = std::get_if<ConfigFileStatus>(&lesung)) {
         verlange(istLeseFehler(*ergebnis), "reading gave a text outside its table");
         verlange(*ergebnis == geprueft, "reading the content and the file differ");
         return 0;
     }
-    const KonfigWerte &werte = std::get<KonfigWerte>(lesung);
-    verlange(vergleicheKonfig(werte, kErwartet) == geprueft,
+    const ConfigFileValues &werte = std::get<ConfigFileValues>(lesung);
+    verlange(compareConfig(werte, kErwartet) == geprueft,
              "comparing the content and the file differ");
-    const std::variant<Edition, QString> edition = konfigEdition(werte);
+    const std::variant<Edition, ConfigFileStatus> edition = configFileEdition(werte);
     if (const Edition *gewaehlt = std::get_if<Edition>(&edition)) {
         verlange(*gewaehlt == Edition::SmallBusiness || *gewaehlt == Edition::Professional,
                  "apply mode chose an edition that cannot be set up");
     } else {
-        const QString &text = std::get<QString>(edition);
-        verlange(text == KonfigErgebnis::kBeschaedigt || text == KonfigErgebnis::kUngueltig,
+        const ConfigFileStatus status = std::get<ConfigFileStatus>(edition);
+        verlange(status == ConfigFileStatus::Damaged || status == ConfigFileStatus::Invalid,
                  "apply mode gave a text outside its table");
     }
     return 0;

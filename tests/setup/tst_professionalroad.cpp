@@ -128,7 +128,7 @@ void tst_ProfessionalRoad::setsUp()
     QVERIFY(!QFileInfo::exists(chosen + QStringLiteral("Daten/Contact.fdb")));
     QVERIFY(!QFileInfo::exists(chosen + QStringLiteral("Daten/NewCont.fdb")));
     QVERIFY(QFileInfo(chosen + kMarker).isFile());
-    const std::optional<KonfigWerte> file = configFileValues(station.configFile());
+    const std::optional<ConfigFileValues> file = configFileValues(station.configFile());
     QVERIFY(file);
     QCOMPARE(file->edition, u'3');
     QCOMPARE(file->dataDir, chosen);

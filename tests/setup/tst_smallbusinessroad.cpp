@@ -57,7 +57,7 @@ void tst_SmallBusinessRoad::setsUp()
     QCOMPARE(readFile(chosen + QStringLiteral("Daten/Contact.fdb")),
              readFile(station.konfig() + QStringLiteral("/Daten/NewCont.fdb")));
     // The file for the further workstations lies in the product directory.
-    const std::optional<KonfigWerte> file = configFileValues(station.configFile());
+    const std::optional<ConfigFileValues> file = configFileValues(station.configFile());
     QVERIFY(file);
     QCOMPARE(file->edition, u'2');
     QCOMPARE(file->dataDir, chosen);

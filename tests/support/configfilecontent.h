@@ -8,10 +8,10 @@
 #include <optional>
 
 // The values of the file at path; nothing when the reader refuses it.
-inline std::optional<KonfigWerte> configFileValues(const QString &path)
+inline std::optional<ConfigFileValues> configFileValues(const QString &path)
 {
-    const KonfigLesung lesung = leseKonfigDatei(path, Settings::defaults().fileKey);
-    if (const KonfigWerte *werte = std::get_if<KonfigWerte>(&lesung))
-        return *werte;
+    const ConfigFileReading reading = readConfigFile(path, Settings::defaults().fileKey);
+    if (const ConfigFileValues *values = std::get_if<ConfigFileValues>(&reading))
+        return *values;
     return std::nullopt;
 }

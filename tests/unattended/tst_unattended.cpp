@@ -279,9 +279,10 @@ void tst_Unattended::refused_data()
     QTest::newRow("no file") << "no file" << int(ConfigFileMissing) << failure
                              << QStringLiteral("missing");
     QTest::newRow("empty file") << "empty file" << int(ConfigFileInvalid) << failure
-                                << KonfigErgebnis::kUngueltigOderBeschaedigt;
-    QTest::newRow("edition 2 with a login") << "edition 2 with a login" << int(ConfigFileInvalid)
-                                            << failure << KonfigErgebnis::kUngueltig;
+                                << configFileStatusText(ConfigFileStatus::InvalidOrDamaged);
+    QTest::newRow("edition 2 with a login")
+        << "edition 2 with a login" << int(ConfigFileInvalid) << failure
+        << configFileStatusText(ConfigFileStatus::Invalid);
     QTest::newRow("old Jet database") << "old Jet database" << int(OldDatabaseFormat)
                                       << QStringLiteral("jet.altesformat") << QString();
     QTest::newRow("no base data in the product")
@@ -301,7 +302,7 @@ void tst_Unattended::refused_data()
     // placeholder instead of a path.
     QTest::newRow("data directory field damaged")
         << "data directory field damaged" << int(ConfigFileInvalid) << failure
-        << KonfigErgebnis::kUngueltigOderBeschaedigt;
+        << configFileStatusText(ConfigFileStatus::InvalidOrDamaged);
     QTest::newRow("Jet database does not open")
         << "Jet database does not open" << int(SharedDataUnreachable)
         << QStringLiteral("jet.nichtgeoeffnet") << QStringLiteral("Daten\\Contact.fdb");
@@ -364,9 +365,9 @@ void tst_Unattended::refused()
     const Run run = runQuiet(station);
     QVERIFY2(run.exitCode == exitCode, qPrintable(run.standardError));
     if (text == u"missing")
-        text = KonfigErgebnis::fehlt(station.configFile());
+        text = configFileStatusText(ConfigFileStatus::Missing, station.configFile());
     if (text == u"unreachable")
-        text = datenverzeichnisNichtErreichbar(shared);
+        text = configFileStatusText(ConfigFileStatus::DataDirUnreachable, shared);
     if (!id.isEmpty())
         verifyMessage(station, run, id, text);
     else

@@ -83,13 +83,13 @@ void tst_ConfigFile::smallBusinessSetUpWritesTheFile()
     QVERIFY(control<HoverLink>(form, "lnkMakeKTClient")->isEnabled());
     const KonfigDaten expected{Edition::SmallBusiness, shared, {}, {}, {}};
     const CipherKey key = Settings::defaults().fileKey;
-    QCOMPARE(PruefeKonfigDatei(station.configFile(), expected, key), KonfigErgebnis::kOK);
+    QCOMPARE(PruefeKonfigDatei(station.configFile(), expected, key), ConfigFileStatus::Ok);
     QVERIFY(messages(dialogs.requests()).isEmpty());
 
     QTest::mouseClick(control<HoverLink>(form, "lnkMakeKTClient"), Qt::LeftButton);
     QCOMPARE(currentPage(form), int(Page::Progress));
     QVERIFY(control<PushButton>(form, "cmdStartKontora")->isVisible());
-    QCOMPARE(PruefeKonfigDatei(chosen, expected, key), KonfigErgebnis::kOK);
+    QCOMPARE(PruefeKonfigDatei(chosen, expected, key), ConfigFileStatus::Ok);
     QCOMPARE(readFile(station.configFile()), readFile(chosen));
     QCOMPARE(station.storedDataDir(), QVariant(shared));
 }
@@ -130,7 +130,7 @@ void tst_ConfigFile::saveReturnsToTheOpeningPage()
     const KonfigDaten expected{Edition::Professional, station.sharedDir(), kProfessionalFields[0],
                                kProfessionalFields[1], kProfessionalFields[2]};
     QCOMPARE(PruefeKonfigDatei(chosen, expected, Settings::defaults().fileKey),
-             KonfigErgebnis::kOK);
+             ConfigFileStatus::Ok);
     // The copy in the product directory is gone; only the end of a set-up writes it anew.
     QVERIFY(!QFile::exists(station.configFile()));
     QCOMPARE(station.storedDataDir(), QVariant());
@@ -155,7 +155,8 @@ void tst_ConfigFile::saveReturnsToTheOpeningPage()
     // The further workstation's OK now finds no file in its product directory.
     QTest::mouseClick(control<PushButton>(form, "cmdNetzEdOK"), Qt::LeftButton);
     QCOMPARE(messages(dialogs.requests()).constLast(),
-             kFailureTitle + u": " + KonfigErgebnis::fehlt(station.productDir()));
+             kFailureTitle + u": " +
+                 configFileStatusText(ConfigFileStatus::Missing, station.productDir()));
 
     // The way back is used up: saved once more, the file ends the set-up like one at its end.
     form->ShowPage(Page::ConfigFile);
@@ -201,8 +202,8 @@ void tst_ConfigFile::saveAtTheEndCompletes()
     QVERIFY(!control<PushButton>(form, "cmdExit", 1)->isVisible());
     QCOMPARE(station.storedDataDir(), QVariant(station.sharedDir()));
     QCOMPARE(readFile(station.configFile()), readFile(chosen));
-    const KonfigLesung lesung = leseKonfigDatei(chosen, Settings::defaults().fileKey);
-    QCOMPARE(std::get<KonfigWerte>(lesung).login, login);
+    const ConfigFileReading lesung = readConfigFile(chosen, Settings::defaults().fileKey);
+    QCOMPARE(std::get<ConfigFileValues>(lesung).login, login);
     QCOMPARE(messages(dialogs.requests()).size(), 1);
     QVERIFY(messages(dialogs.requests())
                 .constFirst()
@@ -227,7 +228,7 @@ void tst_ConfigFile::saveIntoTheProductDirectory()
     const KonfigDaten expected{Edition::Professional, station.sharedDir(), kProfessionalFields[0],
                                kProfessionalFields[1], kProfessionalFields[2]};
     QCOMPARE(PruefeKonfigDatei(station.configFile(), expected, Settings::defaults().fileKey),
-             KonfigErgebnis::kOK);
+             ConfigFileStatus::Ok);
     QCOMPARE(messages(dialogs.requests()).size(), 1);
 }
 
@@ -374,8 +375,8 @@ void tst_ConfigFile::writerAddsTheSeparator()
     Global &state = global();
     QVERIFY(SchreibeKonfigDatei(path, {Edition::SmallBusiness, caption, {}, {}, {}}, state));
     QCOMPARE(state.dataDir, dataDir);
-    const KonfigLesung lesung = leseKonfigDatei(path, state.settings.fileKey);
-    QCOMPARE(std::get<KonfigWerte>(lesung).dataDir, dataDir);
+    const ConfigFileReading lesung = readConfigFile(path, state.settings.fileKey);
+    QCOMPARE(std::get<ConfigFileValues>(lesung).dataDir, dataDir);
 }
 
 void tst_ConfigFile::loginChecks_data()

@@ -172,7 +172,7 @@ void tst_FurtherWorkstation::professional()
              QStringList({checkMessage, QStringLiteral("arbeitsplatz.fehler")}));
     const Request &failure = dialogs.requests().constLast();
     QCOMPARE(failure.title, kFailureTitle);
-    QCOMPARE(failure.text, KonfigErgebnis::kSqlServer);
+    QCOMPARE(failure.text, configFileStatusText(ConfigFileStatus::SqlServerRefused));
     QCOMPARE(failure.style, Platform::MsgStyle::Exclamation);
     QCOMPARE(station.storedDataDir(), QVariant());
 }
@@ -190,14 +190,15 @@ void tst_FurtherWorkstation::refusedFile_data()
                           "\r\n");
     };
     QTest::newRow("no file") << QByteArray("none") << QStringLiteral("missing") << false;
-    QTest::newRow("empty file") << QByteArray() << KonfigErgebnis::kUngueltigOderBeschaedigt
+    QTest::newRow("empty file") << QByteArray()
+                                << configFileStatusText(ConfigFileStatus::InvalidOrDamaged)
                                 << false;
     QTest::newRow("edition 2 with a login")
         << file(Edition::Professional, QStringLiteral("sa")).replace(3, 1, "2")
-        << KonfigErgebnis::kUngueltig << true;
+        << configFileStatusText(ConfigFileStatus::Invalid) << true;
     QTest::newRow("the edition missing")
         << file(Edition::Professional, QStringLiteral("sa")).remove(3, 1)
-        << KonfigErgebnis::kBeschaedigt << true;
+        << configFileStatusText(ConfigFileStatus::Damaged) << true;
 }
 
 // A file that names no database to check: the reader's message under the failure title, the
@@ -215,7 +216,7 @@ void tst_FurtherWorkstation::refusedFile()
     clickOk(form);
 
     if (message == QStringLiteral("missing"))
-        message = KonfigErgebnis::fehlt(station.productDir());
+        message = configFileStatusText(ConfigFileStatus::Missing, station.productDir());
     QCOMPARE(messages(dialogs.requests()), QStringList{kFailureTitle + u": " + message});
     QCOMPARE(dialogs.requests().constFirst().style, Platform::MsgStyle::Exclamation);
     QCOMPARE(currentPage(form), int(Page::FurtherWorkstation));
