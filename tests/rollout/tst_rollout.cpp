@@ -62,7 +62,8 @@ public:
         writeJet(shared(), 206);
         QVERIFY(QDir().mkpath(shared() + kLarge));
         for (const auto &each : m_stations)
-            writeConfigFile(each->configFile(), {Edition::SmallBusiness, shared(), {}, {}, {}});
+            QVERIFY(writeConfigFile(each->configFile(),
+                                    {Edition::SmallBusiness, shared(), {}, {}, {}}));
 
         // The complete data directory: the base data with the existing database in place of the
         // templates.

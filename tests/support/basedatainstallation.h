@@ -11,7 +11,6 @@
 #include "startup/settings.h"
 
 #include <QDir>
-#include <QTest>
 
 #include <optional>
 
@@ -37,11 +36,11 @@ public:
     QString configFile() const { return productDir() + QStringLiteral("KTClient.cfg"); }
 };
 
-// A configuration file as the first workstation writes it, with the key of the settings.
-inline void writeConfigFile(const QString &path, const KonfigDaten &daten)
+// A configuration file as the first workstation writes it, with the key of the settings; false
+// when it was not written.
+[[nodiscard]] inline bool writeConfigFile(const QString &path, const KonfigDaten &daten)
 {
     const std::optional<QByteArray> inhalt =
         KonfigInhalt(daten, Settings::defaults().fileKey, systemZufall);
-    QVERIFY(inhalt);
-    QVERIFY(SchreibeDatei(path, *inhalt));
+    return inhalt && SchreibeDatei(path, *inhalt);
 }

@@ -167,7 +167,7 @@ void tst_Unattended::smallBusiness()
     writeJet(shared, 206);
     if (baseData)
         Station::write(shared + kMarker, "fields");
-    writeConfigFile(station.configFile(), {Edition::SmallBusiness, shared, {}, {}, {}});
+    QVERIFY(writeConfigFile(station.configFile(), {Edition::SmallBusiness, shared, {}, {}, {}}));
 
     const Run run = runQuiet(station);
     QVERIFY2(run.exitCode == int(Complete), qPrintable(run.standardError));
@@ -242,8 +242,8 @@ void tst_Unattended::professional()
         rightPassword ? TestPostgres::password() : QStringLiteral("Falsch;Geheim=42");
     if (server.isEmpty())
         server = TestPostgres::server();
-    writeConfigFile(station.configFile(),
-                    {Edition::Professional, shared, server, TestPostgres::login(), password});
+    QVERIFY(writeConfigFile(station.configFile(), {Edition::Professional, shared, server,
+                                                   TestPostgres::login(), password}));
     Launch launch;
     if (closedPort)
         launch.environment.insert(QStringLiteral("PGPORT"), QString::number(::closedPort()));
@@ -326,7 +326,7 @@ void tst_Unattended::refused()
     if (kind == u"edition 2 with a login")
         daten = {Edition::Professional, shared, QStringLiteral("SRV"), QStringLiteral("sa"),
                  QStringLiteral("pw")};
-    writeConfigFile(station.configFile(), daten);
+    QVERIFY(writeConfigFile(station.configFile(), daten));
     if (kind == u"edition 2 with a login") {
         const QByteArray content = readFile(station.configFile());
         Station::write(station.configFile(), QByteArray(content).replace(3, 1, "2"));
@@ -411,8 +411,8 @@ void tst_Unattended::commandLine()
     QFETCH(QString, log);
     QFETCH(int, exitCode);
     Station station;
-    writeConfigFile(station.configFile(),
-                    {Edition::SmallBusiness, station.sharedDir(), {}, {}, {}});
+    QVERIFY(writeConfigFile(station.configFile(),
+                            {Edition::SmallBusiness, station.sharedDir(), {}, {}, {}}));
     const QByteArray path = QFile::encodeName(station.logFile());
     if (log == u"directory")
         QVERIFY(QDir().mkpath(station.logFile()));
@@ -443,7 +443,7 @@ void tst_Unattended::logWriteFails()
     const QString shared = station.sharedDir();
     writeJet(shared, 206);
     Station::write(shared + kMarker, "fields");
-    writeConfigFile(station.configFile(), {Edition::SmallBusiness, shared, {}, {}, {}});
+    QVERIFY(writeConfigFile(station.configFile(), {Edition::SmallBusiness, shared, {}, {}, {}}));
     const QByteArray earlier(4096, '#');
     Station::write(station.logFile(), earlier);
     Launch launch;
@@ -477,8 +477,8 @@ void tst_Unattended::passwordRepeatedByTheDriver()
     const QString shared = station.sharedDir();
     Station::write(shared + kMarker, "fields");
     const QString address = QStringLiteral("127.0.0.1,") + QString::number(server.port());
-    writeConfigFile(station.configFile(), {Edition::Professional, shared, address,
-                                           QStringLiteral("sa"), QStringLiteral("e")});
+    QVERIFY(writeConfigFile(station.configFile(), {Edition::Professional, shared, address,
+                                                   QStringLiteral("sa"), QStringLiteral("e")}));
 
     const Run run = runQuiet(station);
     QVERIFY2(run.exitCode == int(SqlServerRefused), qPrintable(run.standardError));
@@ -585,7 +585,8 @@ void tst_Unattended::twoRunsOnOneDataDirectory()
     const QString shared = first.sharedDir();
     writeJet(shared, 206);
     for (const Station *station : {&first, &second})
-        writeConfigFile(station->configFile(), {Edition::SmallBusiness, shared, {}, {}, {}});
+        QVERIFY(
+            writeConfigFile(station->configFile(), {Edition::SmallBusiness, shared, {}, {}, {}}));
 
     QProcess *one = startQuiet(first, {});
     QProcess *two = startQuiet(second, {});
@@ -664,8 +665,9 @@ void tst_Unattended::boundedWaits()
     station.settings("[Database]\nSqlServerDriver=" + driver + '\n');
     const QString shared = station.sharedDir();
     Station::write(shared + kMarker, "fields");
-    writeConfigFile(station.configFile(), {Edition::Professional, shared, server,
-                                           TestPostgres::login(), TestPostgres::password()});
+    QVERIFY(
+        writeConfigFile(station.configFile(), {Edition::Professional, shared, server,
+                                               TestPostgres::login(), TestPostgres::password()}));
 
     const Run run = runQuiet(station, {}, launch);
     lock.reset();

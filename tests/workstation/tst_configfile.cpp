@@ -1,6 +1,7 @@
-// The configuration-file page through the form: the save link with its dialog, read-back and
-// ends, the file a new Small-Business installation leaves in the product directory, and the input
-// checks of the SQL Server fields. Real folders and the real registry store.
+// The configuration-file page through the form: the save link with its dialog and where the
+// wizard stands after it, the file a new Small-Business installation leaves in the product
+// directory, and the input checks of the SQL Server fields. Real folders and the real registry
+// store. The save's own decisions are tested without the window in tst_configfilesaveroad.
 
 #include "config/konfigformat.h"
 #include "config/pruefekonfigdatei.h"
@@ -32,14 +33,11 @@ private Q_SLOTS:
     void saveReturnsToTheOpeningPage();
     void saveAtTheEndCompletes_data();
     void saveAtTheEndCompletes();
-    void saveIntoTheProductDirectory();
     void saveCancelled();
     void saveFails_data();
     void saveFails();
     void copyIntoTheProductDirectoryFails();
     void dialogFilterWithNul();
-    void writerAddsTheSeparator_data();
-    void writerAddsTheSeparator();
     void loginChecks_data();
     void loginChecks();
 };
@@ -172,8 +170,6 @@ void tst_ConfigFile::saveAtTheEndCompletes_data()
 
     QTest::newRow("Professional") << Edition::Professional << kProfessionalFields
                                   << kProfessionalFields[1];
-    QTest::newRow("Small-Business")
-        << Edition::SmallBusiness << QStringList() << QStringLiteral("~.~");
     // The hidden login field may hold the stored login of an earlier visit of the Professional
     // side; the file holds no login all the same, and the read-back expects none.
     QTest::newRow("Small-Business with text in the hidden login field")
@@ -209,27 +205,6 @@ void tst_ConfigFile::saveAtTheEndCompletes()
                 .constFirst()
                 .startsWith(QStringLiteral(
                     "Die Arbeitsplatz-Konfigurationsdatei wurde erfolgreich erstellt.")));
-}
-
-// Saving into the product directory itself: the old copy is deleted before the new one is
-// written there, and the end finds it in place.
-void tst_ConfigFile::saveIntoTheProductDirectory()
-{
-    ScriptedDialogs dialogs;
-    Workstation station;
-    Workstation::write(station.configFile(), "an older copy");
-    dialogs.handler().setAutomaticPath(QStringLiteral("Dateidialog"), station.configFile());
-    frmMDI *form = station.start();
-    openConfigPageAtTheEnd(form, Edition::Professional, station.sharedDir(), kProfessionalFields);
-    QTest::mouseClick(control<HoverLink>(form, "lnkMakeKTClient"), Qt::LeftButton);
-
-    QCOMPARE(currentPage(form), int(Page::Progress));
-    QVERIFY(control<PushButton>(form, "cmdStartKontora")->isVisible());
-    const KonfigDaten expected{Edition::Professional, station.sharedDir(), kProfessionalFields[0],
-                               kProfessionalFields[1], kProfessionalFields[2]};
-    QCOMPARE(PruefeKonfigDatei(station.configFile(), expected, Settings::defaults().fileKey),
-             ConfigFileStatus::Ok);
-    QCOMPARE(messages(dialogs.requests()).size(), 1);
 }
 
 // A cancelled dialog changes nothing, not even the copy in the product directory.
@@ -270,16 +245,6 @@ void tst_ConfigFile::saveFails_data()
     QTest::newRow("a folder that does not exist")
         << QStringLiteral("fehlt/KTClient.cfg") << QStringLiteral("SRV") << false << notSaved
         << false;
-    // A file key of the settings whose shift drops below zero at the fourth character, where
-    // "1" cannot take it.
-    QTest::newRow("a server name the file key cannot scramble")
-        << QStringLiteral("KTClient.cfg") << QStringLiteral("abc1") << true << notSaved << false;
-    // Windows-1252 has no Omega; the file holds "?" in its place and reads back otherwise.
-    QTest::newRow("a server name the file cannot hold")
-        << QStringLiteral("KTClient.cfg") << QStringLiteral("SRV-Ω") << false
-        << QStringLiteral("Bitte wiederholen Sie den Speichervorgang!: Die Lizenzdatei konnte "
-                          "nicht verifiziert werden.")
-        << true;
 }
 
 // The save fails: its message, and the page stays for another try.
@@ -349,34 +314,6 @@ void tst_ConfigFile::dialogFilterWithNul()
              QDir(station.root()).filePath(QStringLiteral("KTClient.cfg")));
     QCOMPARE(dialogs.requests().constFirst().text,
              QStringLiteral("Konfiguration (*.cfg);;Alle Dateien (*.*)"));
-}
-
-void tst_ConfigFile::writerAddsTheSeparator_data()
-{
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("dataDir");
-
-    QTest::newRow("a backslash") << QStringLiteral("\\\\srv\\Kontora")
-                                 << QStringLiteral("\\\\srv\\Kontora\\");
-    QTest::newRow("a slash where the path has one")
-        << QStringLiteral("/srv/kontora") << QStringLiteral("/srv/kontora/");
-    QTest::newRow("one there already")
-        << QStringLiteral("D:\\Daten\\") << QStringLiteral("D:\\Daten\\");
-}
-
-// The directory link's caption becomes the module's data directory, with a final separator, and
-// the file holds it so.
-void tst_ConfigFile::writerAddsTheSeparator()
-{
-    QFETCH(QString, caption);
-    QFETCH(QString, dataDir);
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("KTClient.cfg"));
-    Global &state = global();
-    QVERIFY(SchreibeKonfigDatei(path, {Edition::SmallBusiness, caption, {}, {}, {}}, state));
-    QCOMPARE(state.dataDir, dataDir);
-    const ConfigFileReading lesung = readConfigFile(path, state.settings.fileKey);
-    QCOMPARE(std::get<ConfigFileValues>(lesung).dataDir, dataDir);
 }
 
 void tst_ConfigFile::loginChecks_data()

@@ -1,6 +1,7 @@
 // A further workstation through the form: KTClient.cfg of the first workstation in the product
-// directory, OK on page 3, and the database the file leads to - a Jet file of the Jet writer read
-// through MDBTools, PostgreSQL in the SQL Server's place - with the real registry store.
+// directory, OK on page 3, and what the form shows of the road's outcomes - a Jet file of the Jet
+// writer read through MDBTools, PostgreSQL in the SQL Server's place - with the real registry
+// store. The road's own decisions are tested without the window in tst_furtherworkstationroad.
 
 #include "config/pruefekonfigdatei.h"
 #include "formcontrol.h"
@@ -81,8 +82,6 @@ void tst_FurtherWorkstation::smallBusiness_data()
 
     const QStringList none;
     QTest::newRow("current database and base data") << std::optional<qint32>(206) << true << none;
-    // A database that cannot be read counts as current; the marker file decides.
-    QTest::newRow("no database") << std::optional<qint32>() << true << none;
     QTest::newRow("base data missing: copied") << std::optional<qint32>(206) << false << none;
     // The check has told the user; the road adds nothing.
     QTest::newRow("old database") << std::optional<qint32>(150) << true
@@ -101,7 +100,7 @@ void tst_FurtherWorkstation::smallBusiness()
         writeJet(shared, *build);
     if (baseData)
         Workstation::write(shared + kMarker, "fields");
-    writeConfigFile(station.configFile(), {Edition::SmallBusiness, shared, {}, {}, {}});
+    QVERIFY(writeConfigFile(station.configFile(), {Edition::SmallBusiness, shared, {}, {}, {}}));
     frmMDI *form = station.start();
     clickOk(form);
 
@@ -130,7 +129,6 @@ void tst_FurtherWorkstation::professional_data()
     QTest::addColumn<QString>("checkMessage"); // the connection test's own, if any
     QTest::addColumn<int>("page");             // where the wizard stands afterwards
 
-    QTest::newRow("current") << QStringLiteral("206") << true << QString() << int(Page::Progress);
     QTest::newRow("wrong password")
         << QStringLiteral("206") << false << QStringLiteral("sql.nichtgefunden")
         << int(Page::FurtherWorkstation);
@@ -151,8 +149,9 @@ void tst_FurtherWorkstation::professional()
     Workstation::write(shared + kMarker, "fields");
     // The password holds ";", "}", "=" and quotes, which the file and the connection keep.
     const QString password = rightPassword ? TestPostgres::password() : QStringLiteral("falsch");
-    writeConfigFile(station.configFile(), {Edition::Professional, shared, TestPostgres::server(),
-                                           TestPostgres::login(), password});
+    QVERIFY(writeConfigFile(
+        station.configFile(),
+        {Edition::Professional, shared, TestPostgres::server(), TestPostgres::login(), password}));
     frmMDI *form = station.start();
     global().settings.sqlServerDriver = TestPostgres::driver();
     clickOk(form);
@@ -190,15 +189,9 @@ void tst_FurtherWorkstation::refusedFile_data()
                           "\r\n");
     };
     QTest::newRow("no file") << QByteArray("none") << QStringLiteral("missing") << false;
-    QTest::newRow("empty file") << QByteArray()
-                                << configFileStatusText(ConfigFileStatus::InvalidOrDamaged)
-                                << false;
     QTest::newRow("edition 2 with a login")
         << file(Edition::Professional, QStringLiteral("sa")).replace(3, 1, "2")
         << configFileStatusText(ConfigFileStatus::Invalid) << true;
-    QTest::newRow("the edition missing")
-        << file(Edition::Professional, QStringLiteral("sa")).remove(3, 1)
-        << configFileStatusText(ConfigFileStatus::Damaged) << true;
 }
 
 // A file that names no database to check: the reader's message under the failure title, the

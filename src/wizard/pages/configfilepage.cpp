@@ -161,13 +161,13 @@ void ConfigFilePage::lnkSQLServerTest_Click()
 
 void ConfigFilePage::lnkMakeKTClient_MouseButton()
 {
-    const QString ziel = Dateidialog(
+    const QString target = Dateidialog(
         DataDirLinks::kKeinVerzeichnis, KonfigFormat::kDateiname,
         QStringLiteral("Speichern der Arbeitsplatz-Konfigurationsdatei"), KonfigFormat::kDateiname);
-    if (ziel.isEmpty())
+    if (target.isEmpty())
         return;
 
     ConfigFileSave road(m_view, global());
-    if (road.speichere(ziel, input(), m_returnPage) == ConfigFileSave::Ende::ZurueckZurSeite)
+    if (road.save(target, input(), m_returnPage) == ConfigFileSave::Outcome::BackToPage)
         m_returnPage.reset();
 }
