@@ -52,7 +52,7 @@ void pressWhenShown(QMessageBox::StandardButton button, Seen *seen)
 
 } // namespace
 
-class TestDesktopPresenter : public QObject
+class tst_DesktopPresenter : public QObject
 {
     Q_OBJECT
 
@@ -61,7 +61,7 @@ private Q_SLOTS:
     void messageBox();
 };
 
-void TestDesktopPresenter::messageBox_data()
+void tst_DesktopPresenter::messageBox_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<QString>("text");
@@ -93,7 +93,7 @@ void TestDesktopPresenter::messageBox_data()
         << u"<b>/srv/Büro</b> fehlt\n&lt;i&gt;"_s << QMessageBox::Ok << Answer::Ok;
 }
 
-void TestDesktopPresenter::messageBox()
+void tst_DesktopPresenter::messageBox()
 {
     QFETCH(int, style);
     QFETCH(QString, text);
@@ -117,5 +117,5 @@ void TestDesktopPresenter::messageBox()
     QCOMPARE(seen.format, Qt::PlainText);
 }
 
-QTEST_MAIN(TestDesktopPresenter)
+QTEST_MAIN(tst_DesktopPresenter)
 #include "tst_desktoppresenter.moc"

@@ -1,7 +1,6 @@
-#include "tst_formtexts.h"
-
 #include "formcontrol.h"
 #include "formfixture.h"
+#include "platform/dialogfont.h"
 #include "platform/dialoghandler.h"
 #include "wizard/controls/hoverlink.h"
 #include "wizard/controls/infopanel.h"
@@ -63,19 +62,39 @@ const QString kConfigFileHelp = QStringLiteral(
 
 } // namespace
 
-void TestFormTexts::init()
+// Every fixed caption, label and help text of the form, found by the control's name, word for
+// word as designed.
+class tst_FormTexts : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void fixedTexts_data();
+    void fixedTexts();
+};
+
+// As the start-up does before it shows the form.
+void tst_FormTexts::initTestCase()
+{
+    QApplication::setFont(Platform::dialogFont());
+}
+
+void tst_FormTexts::init()
 {
     Platform::DialogHandler::instance().reset();
     Platform::DialogHandler::instance().setScripted(true);
 }
 
-void TestFormTexts::cleanup()
+void tst_FormTexts::cleanup()
 {
     closeLeftoverForm();
     Platform::DialogHandler::instance().reset();
 }
 
-void TestFormTexts::fixedTexts_data()
+void tst_FormTexts::fixedTexts_data()
 {
     // The row's name is the control's; a name ending in ", tool tip" checks its tool tip.
     // "<product>" stands for the product folder, "<maker>" for the maker's web address.
@@ -332,7 +351,7 @@ void TestFormTexts::fixedTexts_data()
     QTest::newRow("lblInf(23)") << QStringLiteral("hlp(6)") << kConfigFileHelp;
 }
 
-void TestFormTexts::fixedTexts()
+void tst_FormTexts::fixedTexts()
 {
     QFETCH(QString, page);
     QFETCH(QString, text);
@@ -354,3 +373,6 @@ void TestFormTexts::fixedTexts()
     text.replace(u"<maker>"_s, global().settings.makerHost);
     QCOMPARE(toolTip ? shown->toolTip() : shownText(shown), text);
 }
+
+QTEST_MAIN(tst_FormTexts)
+#include "tst_formtexts.moc"

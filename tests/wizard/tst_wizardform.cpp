@@ -1,7 +1,6 @@
-#include "tst_wizardform.h"
-
 #include "formcontrol.h"
 #include "formfixture.h"
+#include "platform/dialogfont.h"
 #include "scripteddialogs.h"
 #include "wizard/controls/flatedit.h"
 #include "wizard/controls/hoverlink.h"
@@ -144,13 +143,68 @@ private:
 
 } // namespace
 
-void TestWizardForm::init()
+// The wizard form driven through its controls: start state, pages, header, navigation, quick
+// help, links, closing and the clean-up.
+class tst_WizardForm : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startState();
+    void pages_data();
+    void pages();
+    void headerTemplateKept();
+    void headerTakesAnyText_data();
+    void headerTakesAnyText();
+    void editionLinks_data();
+    void editionLinks();
+    void helpShowsPageItWasOpenedFor_data();
+    void helpShowsPageItWasOpenedFor();
+    void helpStaysOpenAcrossPageChange();
+    void helpButtonPressedTwice();
+    void helpCoversThePageForTheKeyboard();
+    void configFilePage_data();
+    void configFilePage();
+    void professionalPagePrefill_data();
+    void professionalPagePrefill();
+    void webLinks_data();
+    void webLinks();
+    void productFolderLink_data();
+    void productFolderLink();
+    void closeButtons_data();
+    void closeButtons();
+    void closeRightAfterStart();
+    void escape_data();
+    void escape();
+    void mnemonic();
+    void tabOrder_data();
+    void tabOrder();
+    void tabVisitsOnlyVisibleControls_data();
+    void tabVisitsOnlyVisibleControls();
+    void enterPressesFocusedButton_data();
+    void enterPressesFocusedButton();
+    void focusIsVisible_data();
+    void focusIsVisible();
+    void namesForTestsAndScreenReaders();
+};
+
+// As the start-up does before it shows the form.
+void tst_WizardForm::initTestCase()
+{
+    QApplication::setFont(Platform::dialogFont());
+}
+
+void tst_WizardForm::init()
 {
     Platform::DialogHandler::instance().reset();
     Platform::DialogHandler::instance().setScripted(true);
 }
 
-void TestWizardForm::cleanup()
+void tst_WizardForm::cleanup()
 {
     closeLeftoverForm();
     QVERIFY(noWindowOpen());
@@ -161,7 +215,7 @@ void TestWizardForm::cleanup()
     resetGlobal();
 }
 
-void TestWizardForm::startState()
+void tst_WizardForm::startState()
 {
     FormFixture fixture;
     frmMDI *form = fixture.show();
@@ -208,7 +262,7 @@ void TestWizardForm::startState()
              QStringLiteral(" Zurück") + QChar(0x00A0));
 }
 
-void TestWizardForm::pages_data()
+void tst_WizardForm::pages_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("header");
@@ -228,7 +282,7 @@ void TestWizardForm::pages_data()
                        << true;
 }
 
-void TestWizardForm::pages()
+void tst_WizardForm::pages()
 {
     QFETCH(int, page);
     QFETCH(QString, header);
@@ -253,7 +307,7 @@ void TestWizardForm::pages()
     }
 }
 
-void TestWizardForm::headerTemplateKept()
+void tst_WizardForm::headerTemplateKept()
 {
     FormFixture fixture;
     frmMDI *form = fixture.show();
@@ -271,7 +325,7 @@ void TestWizardForm::headerTemplateKept()
     QVERIFY(control<Label>(form, "lblHead")->isMarkup());
 }
 
-void TestWizardForm::headerTakesAnyText_data()
+void tst_WizardForm::headerTakesAnyText_data()
 {
     QTest::addColumn<QString>("text");
 
@@ -282,7 +336,7 @@ void TestWizardForm::headerTakesAnyText_data()
     QTest::newRow("double quote") << QStringLiteral("\"Kontora\" 'eingerichtet'");
 }
 
-void TestWizardForm::headerTakesAnyText()
+void tst_WizardForm::headerTakesAnyText()
 {
     QFETCH(QString, text);
     FormFixture fixture;
@@ -295,7 +349,7 @@ void TestWizardForm::headerTakesAnyText()
     QCOMPARE(Controls::tag(control<Label>(form, "lblHead")), kTemplate);
 }
 
-void TestWizardForm::editionLinks_data()
+void tst_WizardForm::editionLinks_data()
 {
     QTest::addColumn<int>("link");
     QTest::addColumn<int>("page");
@@ -306,7 +360,7 @@ void TestWizardForm::editionLinks_data()
     QTest::newRow("Professional") << 3 << 6 << 3;
 }
 
-void TestWizardForm::editionLinks()
+void tst_WizardForm::editionLinks()
 {
     QFETCH(int, link);
     QFETCH(int, page);
@@ -324,7 +378,7 @@ void TestWizardForm::editionLinks()
     QVERIFY(ScriptedDialogs::handler().requests().isEmpty());
 }
 
-void TestWizardForm::helpShowsPageItWasOpenedFor_data()
+void tst_WizardForm::helpShowsPageItWasOpenedFor_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("helpPage");
@@ -342,7 +396,7 @@ void TestWizardForm::helpShowsPageItWasOpenedFor_data()
                               "Was ist eine Arbeitsplatzkonfigurationsdatei und wozu dient sie?");
 }
 
-void TestWizardForm::helpShowsPageItWasOpenedFor()
+void tst_WizardForm::helpShowsPageItWasOpenedFor()
 {
     QFETCH(int, page);
     QFETCH(int, helpPage);
@@ -376,7 +430,7 @@ void TestWizardForm::helpShowsPageItWasOpenedFor()
     QCOMPARE(currentPage(form), page);
 }
 
-void TestWizardForm::helpStaysOpenAcrossPageChange()
+void tst_WizardForm::helpStaysOpenAcrossPageChange()
 {
     FormFixture fixture;
     frmMDI *form = fixture.show();
@@ -395,7 +449,7 @@ void TestWizardForm::helpStaysOpenAcrossPageChange()
                 .intersects(control<TabControl>(form, "tabHelp")->geometry()));
 }
 
-void TestWizardForm::helpButtonPressedTwice()
+void tst_WizardForm::helpButtonPressedTwice()
 {
     FormFixture fixture;
     frmMDI *form = fixture.show();
@@ -416,7 +470,7 @@ void TestWizardForm::helpButtonPressedTwice()
 
 // While the help covers the page, the keyboard cannot reach the page's controls either: Tab
 // walks only the header and the help, so Space cannot start a set-up that nobody sees.
-void TestWizardForm::helpCoversThePageForTheKeyboard()
+void tst_WizardForm::helpCoversThePageForTheKeyboard()
 {
     FormFixture fixture;
     frmMDI *form = fixture.show();
@@ -439,7 +493,7 @@ void TestWizardForm::helpCoversThePageForTheKeyboard()
     QCOMPARE(QApplication::focusWidget(), control<HoverLink>(form, "lnkEdition", 0));
 }
 
-void TestWizardForm::configFilePage_data()
+void tst_WizardForm::configFilePage_data()
 {
     QTest::addColumn<int>("link");
     QTest::addColumn<QString>("storedServer");
@@ -456,7 +510,7 @@ void TestWizardForm::configFilePage_data()
         << QStringLiteral("sa-kontora");
 }
 
-void TestWizardForm::configFilePage()
+void tst_WizardForm::configFilePage()
 {
     QFETCH(int, link);
     QFETCH(QString, storedServer);
@@ -493,7 +547,7 @@ void TestWizardForm::configFilePage()
     QCOMPARE(control<FlatEdit>(form, "txtLoginChk", 1)->text(), login);
 }
 
-void TestWizardForm::professionalPagePrefill_data()
+void tst_WizardForm::professionalPagePrefill_data()
 {
     QTest::addColumn<QString>("storedServer");
     QTest::addColumn<QString>("storedLogin");
@@ -509,7 +563,7 @@ void TestWizardForm::professionalPagePrefill_data()
 
 // Every showing of page 6 puts the stored values in again; with none stored the typed values
 // stay.
-void TestWizardForm::professionalPagePrefill()
+void tst_WizardForm::professionalPagePrefill()
 {
     QFETCH(QString, storedServer);
     QFETCH(QString, storedLogin);
@@ -535,14 +589,14 @@ void TestWizardForm::professionalPagePrefill()
     QCOMPARE(control<FlatEdit>(form, "txtLogin", 2)->text(), QStringLiteral("geheim"));
 }
 
-void TestWizardForm::webLinks_data()
+void tst_WizardForm::webLinks_data()
 {
     QTest::addColumn<int>("index");
     QTest::newRow("page 4") << 0;
     QTest::newRow("help of page 4") << 1;
 }
 
-void TestWizardForm::webLinks()
+void tst_WizardForm::webLinks()
 {
     QFETCH(int, index);
     FormFixture fixture;
@@ -577,7 +631,7 @@ void TestWizardForm::webLinks()
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 
-void TestWizardForm::productFolderLink_data()
+void tst_WizardForm::productFolderLink_data()
 {
     QTest::addColumn<bool>("opens");
     QTest::newRow("file manager") << true;
@@ -585,7 +639,7 @@ void TestWizardForm::productFolderLink_data()
 }
 
 // A folder the desktop cannot show gets a warning that names it.
-void TestWizardForm::productFolderLink()
+void tst_WizardForm::productFolderLink()
 {
     QFETCH(bool, opens);
     FormFixture fixture;
@@ -608,7 +662,7 @@ void TestWizardForm::productFolderLink()
     QCOMPARE(currentPage(form), 3);
 }
 
-void TestWizardForm::closeButtons_data()
+void tst_WizardForm::closeButtons_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("button");
@@ -620,7 +674,7 @@ void TestWizardForm::closeButtons_data()
     QTest::newRow("page 5") << 5 << 5;
 }
 
-void TestWizardForm::closeButtons()
+void tst_WizardForm::closeButtons()
 {
     QFETCH(int, page);
     QFETCH(int, button);
@@ -642,7 +696,7 @@ void TestWizardForm::closeButtons()
 }
 
 // The window's close box right after start, no connection ever opened: ends without a word.
-void TestWizardForm::closeRightAfterStart()
+void tst_WizardForm::closeRightAfterStart()
 {
     FormFixture fixture;
     frmMDI *form = fixture.show();
@@ -658,7 +712,7 @@ void TestWizardForm::closeRightAfterStart()
     QVERIFY(ScriptedDialogs::handler().requests().isEmpty());
 }
 
-void TestWizardForm::escape_data()
+void tst_WizardForm::escape_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<bool>("helpOpen");
@@ -674,7 +728,7 @@ void TestWizardForm::escape_data()
     QTest::newRow("help open closes the help") << 3 << true << false;
 }
 
-void TestWizardForm::escape()
+void tst_WizardForm::escape()
 {
     QFETCH(int, page);
     QFETCH(bool, helpOpen);
@@ -697,7 +751,7 @@ void TestWizardForm::escape()
     }
 }
 
-void TestWizardForm::mnemonic()
+void tst_WizardForm::mnemonic()
 {
     FormFixture fixture;
     frmMDI *form = fixture.show();
@@ -710,7 +764,7 @@ void TestWizardForm::mnemonic()
     QTRY_VERIFY(watched.isNull());
 }
 
-void TestWizardForm::tabOrder_data()
+void tst_WizardForm::tabOrder_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("order");
@@ -763,7 +817,7 @@ void TestWizardForm::tabOrder_data()
 }
 
 // Tab walks the page from top to bottom, then the header's buttons, and round again.
-void TestWizardForm::tabOrder()
+void tst_WizardForm::tabOrder()
 {
     QFETCH(int, page);
     QFETCH(QStringList, order);
@@ -781,7 +835,7 @@ void TestWizardForm::tabOrder()
     QCOMPARE(walked, order);
 }
 
-void TestWizardForm::tabVisitsOnlyVisibleControls_data()
+void tst_WizardForm::tabVisitsOnlyVisibleControls_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<bool>("keyboard");
@@ -793,7 +847,7 @@ void TestWizardForm::tabVisitsOnlyVisibleControls_data()
 
 // Reached with the focus on the page left behind, each page's first round of Tab stops only at
 // controls a person sees, and comes back to where it started.
-void TestWizardForm::tabVisitsOnlyVisibleControls()
+void tst_WizardForm::tabVisitsOnlyVisibleControls()
 {
     QFETCH(int, page);
     QFETCH(bool, keyboard);
@@ -818,7 +872,7 @@ void TestWizardForm::tabVisitsOnlyVisibleControls()
     QFAIL(qPrintable(QStringLiteral("no way round: ") + walked.join(QStringLiteral(", "))));
 }
 
-void TestWizardForm::enterPressesFocusedButton_data()
+void tst_WizardForm::enterPressesFocusedButton_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("control");
@@ -836,7 +890,7 @@ void TestWizardForm::enterPressesFocusedButton_data()
                           << false;
 }
 
-void TestWizardForm::enterPressesFocusedButton()
+void tst_WizardForm::enterPressesFocusedButton()
 {
     QFETCH(int, page);
     QFETCH(QString, control);
@@ -862,7 +916,7 @@ void TestWizardForm::enterPressesFocusedButton()
     QCOMPARE(isHelpOpen(form), helpAfter);
 }
 
-void TestWizardForm::focusIsVisible_data()
+void tst_WizardForm::focusIsVisible_data()
 {
     QTest::addColumn<int>("page");
     QTest::newRow("page 3") << 3;
@@ -871,7 +925,7 @@ void TestWizardForm::focusIsVisible_data()
 
 // Each stop of the Tab walk, the green back arrow on the yellow header included, looks different
 // with the focus.
-void TestWizardForm::focusIsVisible()
+void tst_WizardForm::focusIsVisible()
 {
     QFETCH(int, page);
     FormFixture fixture;
@@ -898,7 +952,7 @@ void TestWizardForm::focusIsVisible()
     }
 }
 
-void TestWizardForm::namesForTestsAndScreenReaders()
+void tst_WizardForm::namesForTestsAndScreenReaders()
 {
     FormFixture fixture;
     frmMDI *form = fixture.show();
@@ -940,3 +994,6 @@ void TestWizardForm::namesForTestsAndScreenReaders()
                  ->text(QAccessible::Name),
              QStringLiteral("Abbrechen"));
 }
+
+QTEST_MAIN(tst_WizardForm)
+#include "tst_wizardform.moc"

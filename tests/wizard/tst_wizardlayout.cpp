@@ -1,7 +1,6 @@
-#include "tst_wizardlayout.h"
-
 #include "formcontrol.h"
 #include "formfixture.h"
+#include "platform/dialogfont.h"
 #include "scripteddialogs.h"
 #include "wizard/controls/flatedit.h"
 #include "wizard/controls/hoverlink.h"
@@ -157,14 +156,36 @@ Setup help(int number)
 
 Q_DECLARE_METATYPE(Setup)
 
-void TestWizardLayout::cleanup()
+// The form's geometry: the layout arithmetic, and every caption and text fitting its control on
+// every page and help page with the form's font.
+class tst_WizardLayout : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void formGeometry();
+    void textsFit_data();
+    void textsFit();
+    void runtimeCaptionsFit_data();
+    void runtimeCaptionsFit();
+};
+
+// As the start-up does before it shows the form.
+void tst_WizardLayout::initTestCase()
+{
+    QApplication::setFont(Platform::dialogFont());
+}
+
+void tst_WizardLayout::cleanup()
 {
     closeLeftoverForm();
     QVERIFY(noWindowOpen());
     Platform::DialogHandler::instance().reset();
 }
 
-void TestWizardLayout::formGeometry()
+void tst_WizardLayout::formGeometry()
 {
     FormFixture fixture;
     frmMDI *form = fixture.show();
@@ -189,7 +210,7 @@ void TestWizardLayout::formGeometry()
     QCOMPARE(form->y(), screen.y() + (screen.height() - form->height()) / 2);
 }
 
-void TestWizardLayout::textsFit_data()
+void tst_WizardLayout::textsFit_data()
 {
     QTest::addColumn<Setup>("setup");
     for (int number : {0, 1, 2, 3, 4, 5, 6})
@@ -212,7 +233,7 @@ void TestWizardLayout::textsFit_data()
         QTest::addRow("help %d", number) << help(number);
 }
 
-void TestWizardLayout::textsFit()
+void tst_WizardLayout::textsFit()
 {
     QFETCH(Setup, setup);
     FormFixture fixture;
@@ -223,7 +244,7 @@ void TestWizardLayout::textsFit()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
 }
 
-void TestWizardLayout::runtimeCaptionsFit_data()
+void tst_WizardLayout::runtimeCaptionsFit_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
@@ -260,7 +281,7 @@ void TestWizardLayout::runtimeCaptionsFit_data()
 
 // Captions that the set-up flows put into the controls later fit as well; a header text ends
 // before the header buttons.
-void TestWizardLayout::runtimeCaptionsFit()
+void tst_WizardLayout::runtimeCaptionsFit()
 {
     QFETCH(QString, name);
     QFETCH(QString, caption);
@@ -293,3 +314,6 @@ void TestWizardLayout::runtimeCaptionsFit()
     QVERIFY2(overflow(widget).isEmpty(), qPrintable(overflow(widget)));
     QVERIFY(widget->parentWidget()->rect().contains(widget->geometry()));
 }
+
+QTEST_MAIN(tst_WizardLayout)
+#include "tst_wizardlayout.moc"
