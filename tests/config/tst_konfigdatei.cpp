@@ -10,6 +10,7 @@
 #include "config/windows1252.h"
 #include "readfile.h"
 #include "startup/settings.h"
+#include "writefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,13 +89,6 @@ struct Parts
 const KonfigDaten kProfessional{Edition::Professional, QStringLiteral("\\\\srv\\Kontora\\"),
                                 QStringLiteral("SRV\\SQL"), QStringLiteral("sa"),
                                 QStringLiteral("geheim")};
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 const ConfigFileValues *values(const ConfigFileReading &reading)
 {
@@ -355,7 +349,7 @@ void tst_KonfigDatei::schreibeDatei()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("KTClient.cfg"));
-    writeFile(path, QByteArray(5000, 'o'));
+    QVERIFY(writeFile(path, QByteArray(5000, 'o')));
     QVERIFY(SchreibeDatei(path, "neu"));
     QCOMPARE(readFile(path), QByteArray("neu\r\n"));
 
@@ -380,7 +374,7 @@ void tst_KonfigDatei::leseDateiKeepsEveryByte()
         all.append(static_cast<char>(b));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("KTClient.cfg"));
-    writeFile(path, all + "\r\n");
+    QVERIFY(writeFile(path, all + "\r\n"));
     QCOMPARE(Windows1252::fromUnicode(LeseDatei(path)), all + "\r\n");
 }
 
@@ -406,7 +400,7 @@ void tst_KonfigDatei::largestFileIsRead()
     QCOMPARE(PruefeKonfigDatei(path, daten, kShiftByOne), ConfigFileStatus::Ok);
 
     // One byte more and it can no longer be a configuration file; the frame still fits.
-    writeFile(path, *inhalt + "x\r\n");
+    QVERIFY(writeFile(path, *inhalt + "x\r\n"));
     QCOMPARE(PruefeKonfigDatei(path, daten, kShiftByOne), ConfigFileStatus::InvalidOrDamaged);
 }
 
@@ -561,7 +555,7 @@ void tst_KonfigDatei::reader()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("KTClient.cfg"));
-    writeFile(path, file);
+    QVERIFY(writeFile(path, file));
     const ConfigFileReading reading = readConfigFile(path, kShiftByOne);
     QCOMPARE(status(reading), result);
     if (result)
@@ -617,7 +611,7 @@ void tst_KonfigDatei::verify()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("KTClient.cfg"));
-    writeFile(path, file);
+    QVERIFY(writeFile(path, file));
     QCOMPARE(PruefeKonfigDatei(path, expected, kShiftByOne), result);
 }
 

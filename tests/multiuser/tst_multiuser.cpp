@@ -21,12 +21,6 @@ using Platform::Request;
 
 namespace {
 
-void click(QWidget *control)
-{
-    QVERIFY(control->isVisible() && control->isEnabled());
-    QTest::mouseClick(control, Qt::LeftButton);
-}
-
 // The first workstation, whose assistant the tests start with the form.
 class FormFirstWorkstation : public FirstWorkstation
 {
@@ -34,29 +28,31 @@ public:
     frmMDI *start() const { return showAssistant(QStringLiteral("~zeigeform"), clientFolder()); }
 };
 
-// Page 0 to page 4, then the edition's link.
-void chooseNewEnvironment(frmMDI *form, Edition edition)
+// Page 0 to page 4, then the edition's link; false when a link could not be clicked.
+[[nodiscard]] bool chooseNewEnvironment(frmMDI *form, Edition edition)
 {
-    click(control<HoverLink>(form, "lnkEdition", 1));
-    click(control<HoverLink>(form, "lnkMakeFirstNetz"));
-    click(control<HoverLink>(form, "lnkEdition", edition == Edition::SmallBusiness ? 2 : 3));
+    return click(control<HoverLink>(form, "lnkEdition", 1)) &&
+           click(control<HoverLink>(form, "lnkMakeFirstNetz")) &&
+           click(control<HoverLink>(form, "lnkEdition", edition == Edition::SmallBusiness ? 2 : 3));
 }
 
-void chooseDirectory(frmMDI *form, int link, const QString &folder)
+// The folder choice of a data directory link, answered with folder.
+[[nodiscard]] bool chooseDirectory(frmMDI *form, int link, const QString &folder)
 {
     ScriptedDialogs::handler().setAutomaticPath(u"lnkNetzDir"_s, folder);
-    click(control<HoverLink>(form, "lnkNetzDir", link));
+    return click(control<HoverLink>(form, "lnkNetzDir", link));
 }
 
-// The save link of page 7 into folder, as the person would answer the dialog.
-void saveConfigFile(frmMDI *form, const QString &target)
+// The save link of page 7 into target, as the person would answer the dialog; true when the
+// file was reported as made, and nothing else was said.
+[[nodiscard]] bool saveConfigFile(frmMDI *form, const QString &target)
 {
-    QVERIFY(QDir().mkpath(QFileInfo(target).path()));
     ScriptedDialogs::handler().setAutomaticPath(u"Dateidialog"_s, target);
     ScriptedDialogs::handler().clearRequests();
-    click(control<HoverLink>(form, "lnkMakeKTClient"));
-    QCOMPARE(messageIds(ScriptedDialogs::handler().requests()),
-             QStringList{u"konfigdatei.erstellt"_s});
+    return QDir().mkpath(QFileInfo(target).path()) &&
+           click(control<HoverLink>(form, "lnkMakeKTClient")) &&
+           messageIds(ScriptedDialogs::handler().requests()) ==
+               QStringList{u"konfigdatei.erstellt"_s};
 }
 
 // The completion page, KTPfad stored, and the start button starting the product.
@@ -67,7 +63,7 @@ void verifyCompleteAndStart(const BaseDataInstallation &station, frmMDI *form,
     QCOMPARE(global().dataDir, dataDir);
     QCOMPARE(station.storedDataDir(), QVariant(dataDir));
     ScriptedDialogs::handler().clearRequests();
-    click(control<PushButton>(form, "cmdStartKontora"));
+    QVERIFY(click(control<PushButton>(form, "cmdStartKontora")));
     const QList<Request> &requests = ScriptedDialogs::handler().requests();
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests[0].kind, Request::Kind::StartProgram);
@@ -84,10 +80,10 @@ void setUpFurtherWorkstation(const BaseDataInstallation &first, const QString &d
     frmMDI *form = further.start();
     QVERIFY(form);
     global().settings.sqlServerDriver = TestPostgres::driver();
-    click(control<HoverLink>(form, "lnkEdition", 1));
-    click(control<HoverLink>(form, "lnkMakeClient"));
+    QVERIFY(click(control<HoverLink>(form, "lnkEdition", 1)));
+    QVERIFY(click(control<HoverLink>(form, "lnkMakeClient")));
     ScriptedDialogs::handler().clearRequests();
-    click(control<PushButton>(form, "cmdNetzEdOK"));
+    QVERIFY(click(control<PushButton>(form, "cmdNetzEdOK")));
     QCOMPARE(messageIds(ScriptedDialogs::handler().requests()), QStringList());
     verifyCompleteAndStart(further, form, dataDir);
 }
@@ -136,15 +132,15 @@ void tst_MultiUser::smallBusinessRoad()
 {
     FormFirstWorkstation first;
     frmMDI *form = first.start();
-    chooseNewEnvironment(form, Edition::SmallBusiness);
+    QVERIFY(chooseNewEnvironment(form, Edition::SmallBusiness));
     QCOMPARE(currentPage(form), int(Page::SmallBusiness));
     QVERIFY(!control<PushButton>(form, "cmdSBEdOK")->isEnabled());
 
     // A folder not named after the product gets the product-named subfolder.
-    chooseDirectory(form, 0, first.root() + u"/Firma"_s);
+    QVERIFY(chooseDirectory(form, 0, first.root() + u"/Firma"_s));
     const QString caption = first.root() + u"/Firma/Kontora/"_s;
     QCOMPARE(control<HoverLink>(form, "lnkNetzDir", 0)->caption(), caption);
-    click(control<PushButton>(form, "cmdSBEdOK"));
+    QVERIFY(click(control<PushButton>(form, "cmdSBEdOK")));
 
     QCOMPARE(currentPage(form), int(Page::ConfigFile));
     QVERIFY(control<TabPage>(form, "Hider")->isVisible());
@@ -154,9 +150,11 @@ void tst_MultiUser::smallBusinessRoad()
              readFile(first.konfig() + u"/Daten/NewCont.fdb"_s));
     QVERIFY(QFileInfo(first.configFile()).isFile());
 
-    saveConfigFile(form, first.root() + u"/Kopie/KTClient.cfg"_s);
+    QVERIFY(saveConfigFile(form, first.root() + u"/Kopie/KTClient.cfg"_s));
     QCOMPARE(readFile(first.root() + u"/Kopie/KTClient.cfg"_s), readFile(first.configFile()));
     verifyCompleteAndStart(first, form, caption);
+    if (QTest::currentTestFailed())
+        return;
 
     setUpFurtherWorkstation(first, caption);
 }
@@ -166,7 +164,7 @@ void tst_MultiUser::professionalRoad()
     FormFirstWorkstation first;
     QVERIFY(first.useTestServer());
     frmMDI *form = first.start();
-    chooseNewEnvironment(form, Edition::Professional);
+    QVERIFY(chooseNewEnvironment(form, Edition::Professional));
     QCOMPARE(currentPage(form), int(Page::Professional));
     const QStringList fields{TestPostgres::server(), TestPostgres::login(),
                              TestPostgres::password(), TestPostgres::password()};
@@ -175,9 +173,9 @@ void tst_MultiUser::professionalRoad()
     QVERIFY(!control<PushButton>(form, "cmdProEdOK")->isEnabled());
 
     // Tested before and after the directory is chosen: the hint only while none is.
-    click(control<HoverLink>(form, "lnkSQLServerTest", 0));
-    chooseDirectory(form, 1, first.root() + u"/Firma/Kontora"_s);
-    click(control<HoverLink>(form, "lnkSQLServerTest", 0));
+    QVERIFY(click(control<HoverLink>(form, "lnkSQLServerTest", 0)));
+    QVERIFY(chooseDirectory(form, 1, first.root() + u"/Firma/Kontora"_s));
+    QVERIFY(click(control<HoverLink>(form, "lnkSQLServerTest", 0)));
     const QList<Request> tests = ScriptedDialogs::handler().requests();
     QCOMPARE(messageIds(tests),
              QStringList({u"professional.verbindung"_s, u"professional.verbindung"_s}));
@@ -186,7 +184,7 @@ void tst_MultiUser::professionalRoad()
     QCOMPARE(tests[2].style, 65600);
 
     const QString caption = first.root() + u"/Firma/Kontora/"_s;
-    click(control<PushButton>(form, "cmdProEdOK"));
+    QVERIFY(click(control<PushButton>(form, "cmdProEdOK")));
     QCOMPARE(currentPage(form), int(Page::ConfigFile));
     QVERIFY(control<TabPage>(form, "Hider")->isVisible());
     for (int k = 0; k < 4; ++k)
@@ -199,8 +197,10 @@ void tst_MultiUser::professionalRoad()
     QVERIFY(!QFileInfo::exists(caption + u"Daten/Contact.fdb"_s));
     QVERIFY(!QFileInfo::exists(caption + u"Daten/NewCont.fdb"_s));
 
-    saveConfigFile(form, first.root() + u"/Kopie/KTClient.cfg"_s);
+    QVERIFY(saveConfigFile(form, first.root() + u"/Kopie/KTClient.cfg"_s));
     verifyCompleteAndStart(first, form, caption);
+    if (QTest::currentTestFailed())
+        return;
 
     setUpFurtherWorkstation(first, caption);
 }
@@ -238,7 +238,7 @@ void tst_MultiUser::configPageTest()
                                               TestPostgres::password(), TestPostgres::password()}
                                 : QStringList());
 
-    click(control<HoverLink>(form, "lnkSQLServerTest", 1));
+    QVERIFY(click(control<HoverLink>(form, "lnkSQLServerTest", 1)));
 
     const QList<Request> &requests = ScriptedDialogs::handler().requests();
     QCOMPARE(messageIds(requests), QStringList{message});

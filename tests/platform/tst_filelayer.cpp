@@ -2,6 +2,7 @@
 #include "platform/ownedname.h"
 #include "platform/pathcase.h"
 #include "platform/shellrename.h"
+#include "writefile.h"
 
 #include "filesystemfaults.h"
 #include "readfile.h"
@@ -18,12 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
 
 // Every name in a folder, hidden ones included.
 QStringList entries(const QString &folder)

@@ -2,6 +2,7 @@
 #include "platform/registrystore.h"
 #include "startup/global.h"
 #include "startup/registryaccess.h"
+#include "writefile.h"
 
 #include "readfile.h"
 #include "scripteddialogs.h"
@@ -21,12 +22,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kProductKey = u"SOFTWARE\\Norvell\\Kontora18"_s;
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
 
 std::unique_ptr<Registry> openKey(const QString &store, const QString &keyPath = kProductKey)
 {

@@ -32,6 +32,16 @@ template<class T = QWidget> T *control(const QWidget *form, const char *name, in
     return control<T>(form, QString::fromLatin1(name) + u'(' + QString::number(index) + u')');
 }
 
+// Clicks control with the mouse, in its middle, as a person can: false, and no click, when the
+// control is hidden or disabled.
+[[nodiscard]] inline bool click(QWidget *control)
+{
+    if (!control->isVisible() || !control->isEnabled())
+        return false;
+    QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+    return true;
+}
+
 // The page the wizard shows.
 inline int currentPage(const QWidget *form)
 {

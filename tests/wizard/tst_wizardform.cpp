@@ -34,50 +34,40 @@ QString headerOf(const frmMDI &form)
     return control<Label>(&form, "lblHead")->displayText();
 }
 
-void click(QWidget *control)
+// The keyboard's click: the focus on the control, then Enter; false, and nothing pressed, when
+// the control is hidden or disabled.
+[[nodiscard]] bool pressEnter(QWidget *control)
 {
-    QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
-}
-
-// The keyboard's click: the focus on the control, then Enter.
-void pressEnter(QWidget *control)
-{
+    if (!control->isVisible() || !control->isEnabled())
+        return false;
     control->setFocus();
     QTest::keyClick(control, Qt::Key_Return);
+    return true;
 }
 
-// Reaches a page the way a person does, from page 0, with the mouse or the keyboard.
-void goTo(frmMDI &form, int page, void (*press)(QWidget *) = click)
+// Reaches a page the way a person does, from page 0, with the mouse or the keyboard; false when a
+// control on the way could not be pressed.
+[[nodiscard]] bool goTo(frmMDI &form, int page, bool (*press)(QWidget *) = click)
 {
     switch (page) {
     case 2:
-        press(control<HoverLink>(&form, "lnkEdition", 1));
-        break;
+        return press(control<HoverLink>(&form, "lnkEdition", 1));
     case 3:
-        goTo(form, 2, press);
-        press(control<HoverLink>(&form, "lnkMakeClient"));
-        break;
+        return goTo(form, 2, press) && press(control<HoverLink>(&form, "lnkMakeClient"));
     case 4:
-        goTo(form, 2, press);
-        press(control<HoverLink>(&form, "lnkMakeFirstNetz"));
-        break;
+        return goTo(form, 2, press) && press(control<HoverLink>(&form, "lnkMakeFirstNetz"));
     case 5:
-        goTo(form, 4, press);
-        press(control<HoverLink>(&form, "lnkEdition", 2));
-        break;
+        return goTo(form, 4, press) && press(control<HoverLink>(&form, "lnkEdition", 2));
     case 6:
-        goTo(form, 4, press);
-        press(control<HoverLink>(&form, "lnkEdition", 3));
-        break;
+        return goTo(form, 4, press) && press(control<HoverLink>(&form, "lnkEdition", 3));
     case 7:
-        goTo(form, 3, press);
-        press(control<HoverLink>(&form, "lnkMakeConfig", 1));
-        break;
+        return goTo(form, 3, press) && press(control<HoverLink>(&form, "lnkMakeConfig", 1));
     case 1:
         // Only a set-up leads here.
         form.ShowPage(Page(1));
-        break;
+        return true;
     }
+    return true;
 }
 
 // The page control that item p of the wizard shows: items 6 and 7 crosswise.
@@ -291,7 +281,7 @@ void tst_WizardForm::pages()
     FormFixture fixture;
     frmMDI *form = fixture.show();
     QVERIFY(form);
-    goTo(*form, page);
+    QVERIFY(goTo(*form, page));
     QCOMPARE(currentPage(form), page);
     QVERIFY(control<TabPage>(form, "pan", pageControl(page))->isVisible());
     QCOMPARE(headerOf(*form), header);
@@ -299,7 +289,7 @@ void tst_WizardForm::pages()
     QCOMPARE(control<PushButton>(form, "cmdHelp")->isVisible(), help);
 
     if (back) {
-        click(control<PushButton>(form, "cmdGoBack"));
+        QVERIFY(click(control<PushButton>(form, "cmdGoBack")));
         QCOMPARE(currentPage(form), 0);
         QCOMPARE(headerOf(*form), QStringLiteral("Bitte treffen Sie Ihre Auswahl:"));
         QVERIFY(!control<PushButton>(form, "cmdGoBack")->isVisible());
@@ -371,8 +361,8 @@ void tst_WizardForm::editionLinks()
     chooseEdition(form, Edition::Professional);
     form->ShowPage(Page::EditionChoice);
     if (link != 1)
-        goTo(*form, 4);
-    click(control<HoverLink>(form, "lnkEdition", link));
+        QVERIFY(goTo(*form, 4));
+    QVERIFY(click(control<HoverLink>(form, "lnkEdition", link)));
     QCOMPARE(currentPage(form), page);
     QCOMPARE(int(chosenEdition(form)), edition);
     QVERIFY(ScriptedDialogs::handler().requests().isEmpty());
@@ -404,8 +394,8 @@ void tst_WizardForm::helpShowsPageItWasOpenedFor()
     FormFixture fixture;
     frmMDI *form = fixture.show();
     QVERIFY(form);
-    goTo(*form, page);
-    click(control<PushButton>(form, "cmdHelp"));
+    QVERIFY(goTo(*form, page));
+    QVERIFY(click(control<PushButton>(form, "cmdHelp")));
     QVERIFY(isHelpOpen(form));
     QVERIFY(control<TabControl>(form, "tabHelp")->isVisible());
     QVERIFY(control<PushButton>(form, "cmdCloseHelp")->isVisible());
@@ -424,7 +414,7 @@ void tst_WizardForm::helpShowsPageItWasOpenedFor()
     });
     QVERIFY(found);
 
-    click(control<PushButton>(form, "cmdCloseHelp"));
+    QVERIFY(click(control<PushButton>(form, "cmdCloseHelp")));
     QVERIFY(!control<TabControl>(form, "tabHelp")->isVisible());
     QVERIFY(!control<PushButton>(form, "cmdCloseHelp")->isVisible());
     QCOMPARE(currentPage(form), page);
@@ -435,10 +425,10 @@ void tst_WizardForm::helpStaysOpenAcrossPageChange()
     FormFixture fixture;
     frmMDI *form = fixture.show();
     QVERIFY(form);
-    goTo(*form, 3);
-    click(control<PushButton>(form, "cmdHelp"));
+    QVERIFY(goTo(*form, 3));
+    QVERIFY(click(control<PushButton>(form, "cmdHelp")));
     // Back still works under the open help, which keeps showing the help of page 3.
-    click(control<PushButton>(form, "cmdGoBack"));
+    QVERIFY(click(control<PushButton>(form, "cmdGoBack")));
     QCOMPARE(currentPage(form), 0);
     QVERIFY(isHelpOpen(form));
     QCOMPARE(control<TabControl>(form, "tabHelp")->selectedItem(), 3);
@@ -454,15 +444,15 @@ void tst_WizardForm::helpButtonPressedTwice()
     FormFixture fixture;
     frmMDI *form = fixture.show();
     QVERIFY(form);
-    goTo(*form, 5);
-    click(control<PushButton>(form, "cmdHelp"));
-    click(control<PushButton>(form, "cmdHelp"));
+    QVERIFY(goTo(*form, 5));
+    QVERIFY(click(control<PushButton>(form, "cmdHelp")));
+    QVERIFY(click(control<PushButton>(form, "cmdHelp")));
     QVERIFY(isHelpOpen(form));
     QCOMPARE(control<TabControl>(form, "tabHelp")->selectedItem(), 5);
 
     // Pressed again after the page changed under the help: now the help of the new page.
-    click(control<PushButton>(form, "cmdGoBack"));
-    click(control<PushButton>(form, "cmdHelp"));
+    QVERIFY(click(control<PushButton>(form, "cmdGoBack")));
+    QVERIFY(click(control<PushButton>(form, "cmdHelp")));
     QVERIFY(isHelpOpen(form));
     QCOMPARE(control<TabControl>(form, "tabHelp")->selectedItem(), 0);
     QVERIFY(control<TabPage>(form, "hlp", 0)->isVisible());
@@ -476,7 +466,7 @@ void tst_WizardForm::helpCoversThePageForTheKeyboard()
     frmMDI *form = fixture.show();
     QVERIFY(form);
     QVERIFY(activate(*form));
-    click(control<PushButton>(form, "cmdHelp"));
+    QVERIFY(click(control<PushButton>(form, "cmdHelp")));
     QStringList walked;
     for (int i = 0; i < 8; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -487,7 +477,7 @@ void tst_WizardForm::helpCoversThePageForTheKeyboard()
     QVERIFY2(walked.isEmpty(), qPrintable(walked.join(QStringLiteral(", "))));
 
     // Closed again, the page is back in the walk.
-    click(control<PushButton>(form, "cmdCloseHelp"));
+    QVERIFY(click(control<PushButton>(form, "cmdCloseHelp")));
     control<PushButton>(form, "cmdHelp")->setFocus();
     QTest::keyClick(control<PushButton>(form, "cmdHelp"), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), control<HoverLink>(form, "lnkEdition", 0));
@@ -523,8 +513,8 @@ void tst_WizardForm::configFilePage()
     global().storedSqlLogin = storedServer.isEmpty() ? QString() : QStringLiteral("sa-kontora");
     frmMDI *form = fixture.show();
     QVERIFY(form);
-    goTo(*form, 3);
-    click(control<HoverLink>(form, "lnkMakeConfig", link));
+    QVERIFY(goTo(*form, 3));
+    QVERIFY(click(control<HoverLink>(form, "lnkMakeConfig", link)));
 
     QCOMPARE(currentPage(form), 7);
     QCOMPARE(int(chosenEdition(form)), edition);
@@ -574,7 +564,7 @@ void tst_WizardForm::professionalPagePrefill()
     global().storedSqlLogin = storedLogin;
     frmMDI *form = fixture.show();
     QVERIFY(form);
-    goTo(*form, 6);
+    QVERIFY(goTo(*form, 6));
     QCOMPARE(control<FlatEdit>(form, "txtLogin", 0)->text(), storedServer);
     control<FlatEdit>(form, "txtLogin", 0)->clear();
     control<FlatEdit>(form, "txtLogin", 1)->clear();
@@ -582,8 +572,8 @@ void tst_WizardForm::professionalPagePrefill()
     QTest::keyClicks(control<FlatEdit>(form, "txtLogin", 1), QStringLiteral("anna"));
     QTest::keyClicks(control<FlatEdit>(form, "txtLogin", 2), QStringLiteral("geheim"));
 
-    click(control<PushButton>(form, "cmdGoBack"));
-    goTo(*form, 6);
+    QVERIFY(click(control<PushButton>(form, "cmdGoBack")));
+    QVERIFY(goTo(*form, 6));
     QCOMPARE(control<FlatEdit>(form, "txtLogin", 0)->text(), server);
     QCOMPARE(control<FlatEdit>(form, "txtLogin", 1)->text(), login);
     QCOMPARE(control<FlatEdit>(form, "txtLogin", 2)->text(), QStringLiteral("geheim"));
@@ -608,13 +598,13 @@ void tst_WizardForm::webLinks()
     frmMDI *form = fixture.show();
     QVERIFY(form);
     link = control<HoverLink>(form, "lnkWeb", index);
-    goTo(*form, 4);
+    QVERIFY(goTo(*form, 4));
     if (index == 1)
-        click(control<PushButton>(form, "cmdHelp"));
+        QVERIFY(click(control<PushButton>(form, "cmdHelp")));
     QVERIFY(link->isVisible());
     QCOMPARE(control<HoverLink>(form, "lnkWeb", 1)->caption(), QStringLiteral("www.example.test"));
 
-    click(link);
+    QVERIFY(click(link));
     QCOMPARE(opened.size(), 2);
     const QString address = QStringLiteral("https://www.example.test/kontora/preisliste.htm");
     QCOMPARE(opened[0].id, QStringLiteral("lnkWeb"));
@@ -646,8 +636,8 @@ void tst_WizardForm::productFolderLink()
     ScriptedDialogs::handler().setAutomaticResult(QStringLiteral("hovAppPath"), opens);
     frmMDI *form = fixture.show();
     QVERIFY(form);
-    goTo(*form, 3);
-    click(control<HoverLink>(form, "hovAppPath"));
+    QVERIFY(goTo(*form, 3));
+    QVERIFY(click(control<HoverLink>(form, "hovAppPath")));
     const auto &requests = ScriptedDialogs::handler().requests();
     QCOMPARE(requests.size(), opens ? 1 : 2);
     QCOMPARE(requests[0].kind, Platform::Request::Kind::OpenDocument);
@@ -681,12 +671,12 @@ void tst_WizardForm::closeButtons()
     FormFixture fixture;
     frmMDI *form = fixture.show();
     QVERIFY(form);
-    goTo(*form, page);
+    QVERIFY(goTo(*form, page));
     if (page == 1)
         control<PushButton>(form, "cmdExit", 1)->show(); // as a flow does on failure
     QVERIFY(control<PushButton>(form, "cmdExit", button)->isVisible());
 
-    click(control<PushButton>(form, "cmdExit", button));
+    QVERIFY(click(control<PushButton>(form, "cmdExit", button)));
     letClosedFormGo();
     QVERIFY(!openForm());
     QVERIFY(noWindowOpen());
@@ -737,9 +727,9 @@ void tst_WizardForm::escape()
     frmMDI *form = fixture.show();
     QVERIFY(form);
     QVERIFY(activate(*form));
-    goTo(*form, page);
+    QVERIFY(goTo(*form, page));
     if (helpOpen)
-        click(control<PushButton>(form, "cmdHelp"));
+        QVERIFY(click(control<PushButton>(form, "cmdHelp")));
     QPointer<frmMDI> watched(form);
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : form;
     QTest::keyClick(target, Qt::Key_Escape);
@@ -825,7 +815,7 @@ void tst_WizardForm::tabOrder()
     frmMDI *form = fixture.show();
     QVERIFY(form);
     QVERIFY(activate(*form));
-    goTo(*form, page);
+    QVERIFY(goTo(*form, page));
     control<PushButton>(form, "cmdHelp")->setFocus();
     QStringList walked;
     for (int i = 0; i < order.size(); ++i) {
@@ -855,7 +845,7 @@ void tst_WizardForm::tabVisitsOnlyVisibleControls()
     frmMDI *form = fixture.show();
     QVERIFY(form);
     QVERIFY(activate(*form));
-    goTo(*form, page, keyboard ? pressEnter : click);
+    QVERIFY(goTo(*form, page, keyboard ? pressEnter : click));
     QCOMPARE(currentPage(form), page);
     const QWidget *first = QApplication::focusWidget();
     QVERIFY(first);
@@ -901,7 +891,7 @@ void tst_WizardForm::enterPressesFocusedButton()
     frmMDI *form = fixture.show();
     QVERIFY(form);
     QVERIFY(activate(*form));
-    goTo(*form, page);
+    QVERIFY(goTo(*form, page));
     auto *target = form->findChild<QWidget *>(control);
     QVERIFY(target);
     target->setFocus();
@@ -932,7 +922,7 @@ void tst_WizardForm::focusIsVisible()
     frmMDI *form = fixture.show();
     QVERIFY(form);
     QVERIFY(activate(*form));
-    goTo(*form, page);
+    QVERIFY(goTo(*form, page));
     control<PushButton>(form, "cmdHelp")->setFocus();
     QList<QWidget *> stops;
     do {
