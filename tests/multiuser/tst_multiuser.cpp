@@ -8,13 +8,14 @@
 #include "formteardown.h"
 #include "jetwriter.h"
 #include "readfile.h"
-#include "scripteddialogs.h"
 #include "testpostgres.h"
 #include "wizard/controls/pushbutton.h"
 #include "wizard/controls/tabpage.h"
 #include "workstation.h"
 
 #include <QApplication>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using Platform::Request;
@@ -39,7 +40,7 @@ public:
 // The folder choice of a data directory link, answered with folder.
 [[nodiscard]] bool chooseDirectory(frmMDI *form, int link, const QString &folder)
 {
-    ScriptedDialogs::handler().setAutomaticPath(u"lnkNetzDir"_s, folder);
+    TestModule::handler().setAutomaticPath(u"lnkNetzDir"_s, folder);
     return click(control<HoverLink>(form, "lnkNetzDir", link));
 }
 
@@ -47,12 +48,11 @@ public:
 // file was reported as made, and nothing else was said.
 [[nodiscard]] bool saveConfigFile(frmMDI *form, const QString &target)
 {
-    ScriptedDialogs::handler().setAutomaticPath(u"Dateidialog"_s, target);
-    ScriptedDialogs::handler().clearRequests();
+    TestModule::handler().setAutomaticPath(u"Dateidialog"_s, target);
+    TestModule::handler().clearRequests();
     return QDir().mkpath(QFileInfo(target).path()) &&
            click(control<HoverLink>(form, "lnkMakeKTClient")) &&
-           messageIds(ScriptedDialogs::handler().requests()) ==
-               QStringList{u"konfigdatei.erstellt"_s};
+           messageIds(TestModule::handler().requests()) == QStringList{u"konfigdatei.erstellt"_s};
 }
 
 // The completion page, KTPfad stored, and the start button starting the product.
@@ -62,9 +62,9 @@ void verifyCompleteAndStart(const BaseDataInstallation &station, frmMDI *form,
     QCOMPARE(currentPage(form), int(Page::Progress));
     QCOMPARE(global().dataDir, dataDir);
     QCOMPARE(station.storedDataDir(), QVariant(dataDir));
-    ScriptedDialogs::handler().clearRequests();
+    TestModule::handler().clearRequests();
     QVERIFY(click(control<PushButton>(form, "cmdStartKontora")));
-    const QList<Request> &requests = ScriptedDialogs::handler().requests();
+    const QList<Request> &requests = TestModule::handler().requests();
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests[0].kind, Request::Kind::StartProgram);
     QCOMPARE(requests[0].text, station.productDir() + u"Kontora.exe"_s);
@@ -82,9 +82,9 @@ void setUpFurtherWorkstation(const BaseDataInstallation &first, const QString &d
     global().settings.sqlServerDriver = TestPostgres::driver();
     QVERIFY(click(control<HoverLink>(form, "lnkEdition", 1)));
     QVERIFY(click(control<HoverLink>(form, "lnkMakeClient")));
-    ScriptedDialogs::handler().clearRequests();
+    TestModule::handler().clearRequests();
     QVERIFY(click(control<PushButton>(form, "cmdNetzEdOK")));
-    QCOMPARE(messageIds(ScriptedDialogs::handler().requests()), QStringList());
+    QCOMPARE(messageIds(TestModule::handler().requests()), QStringList());
     verifyCompleteAndStart(further, form, dataDir);
 }
 
@@ -103,6 +103,9 @@ private Q_SLOTS:
     void professionalRoad();
     void configPageTest_data();
     void configPageTest();
+
+private:
+    std::optional<FormCase> m_module;
 };
 
 void tst_MultiUser::initTestCase()
@@ -113,18 +116,14 @@ void tst_MultiUser::initTestCase()
 
 void tst_MultiUser::init()
 {
-    resetGlobal();
-    ScriptedDialogs::handler().reset();
-    ScriptedDialogs::handler().setScripted(true);
+    m_module.emplace();
 }
 
 void tst_MultiUser::cleanup()
 {
-    closeLeftoverForm();
+    m_module.reset();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    ScriptedDialogs::handler().reset();
     QVERIFY(TestPostgres::setKonfig(u"integer"_s, {u"206"_s}));
-    resetGlobal();
 }
 
 // The typical road of a new installation, steps 1 to 7, then a further workstation.
@@ -176,7 +175,7 @@ void tst_MultiUser::professionalRoad()
     QVERIFY(click(control<HoverLink>(form, "lnkSQLServerTest", 0)));
     QVERIFY(chooseDirectory(form, 1, first.root() + u"/Firma/Kontora"_s));
     QVERIFY(click(control<HoverLink>(form, "lnkSQLServerTest", 0)));
-    const QList<Request> tests = ScriptedDialogs::handler().requests();
+    const QList<Request> tests = TestModule::handler().requests();
     QCOMPARE(messageIds(tests),
              QStringList({u"professional.verbindung"_s, u"professional.verbindung"_s}));
     QVERIFY(tests[0].text.contains(u"<OK>"_s));
@@ -240,7 +239,7 @@ void tst_MultiUser::configPageTest()
 
     QVERIFY(click(control<HoverLink>(form, "lnkSQLServerTest", 1)));
 
-    const QList<Request> &requests = ScriptedDialogs::handler().requests();
+    const QList<Request> &requests = TestModule::handler().requests();
     QCOMPARE(messageIds(requests), QStringList{message});
     // The directory as the person chose it.
     if (!ready)

@@ -9,7 +9,6 @@
 #include "personalinstallation.h"
 #include "platform/dialoghandler.h"
 #include "platform/registry.h"
-#include "scripteddialogs.h"
 #include "setup/kopierebasisdaten.h"
 #include "setup/sharedprogress.h"
 #include "setup/zeigeabschluss.h"
@@ -30,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 #include <functional>
 #include <memory>
@@ -95,21 +96,20 @@ private Q_SLOTS:
     void refusedTestEnvironmentEndsTheProcess();
     void directorySearch_data();
     void directorySearch();
+
+private:
+    std::optional<FormCase> m_module;
 };
 
 void tst_Personal::init()
 {
-    resetGlobal();
-    qApp->setStyleSheet({});
+    m_module.emplace();
 }
 
 void tst_Personal::cleanup()
 {
-    closeLeftoverForm();
+    m_module.reset();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    Platform::DialogHandler::instance().setPresenter(nullptr);
-    Platform::DialogHandler::instance().reset();
-    resetGlobal();
 }
 
 void tst_Personal::setsUpAndStartsTheProduct_data()
@@ -131,7 +131,6 @@ void tst_Personal::setsUpAndStartsTheProduct()
     QFETCH(QString, commandLine);
     QFETCH(QString, caption);
     QFETCH(QString, program);
-    ScriptedDialogs dialogs;
     Installation installation;
     installation.fillKonfig();
     const QMap<QString, QByteArray> expected = installation.expectedCopy();
@@ -158,7 +157,7 @@ void tst_Personal::setsUpAndStartsTheProduct()
     QVERIFY(!control<PushButton>(form, "cmdGoBack")->isVisible());
     QVERIFY(!control<PushButton>(form, "cmdHelp")->isVisible());
     QVERIFY(!control<PushButton>(form, "cmdExit", 1)->isVisible());
-    QVERIFY(dialogs.requests().isEmpty());
+    QVERIFY(m_module->requests().isEmpty());
 
     // The data directory: the visible tree byte for byte, the templates put in place.
     const QString dataDir = installation.dataDir() + u'/';
@@ -170,8 +169,8 @@ void tst_Personal::setsUpAndStartsTheProduct()
     letClosedFormGo();
     QVERIFY(!openForm());
     QVERIFY(!global().registry);
-    QCOMPARE(dialogs.requests().size(), 1);
-    const Request &start = dialogs.requests().constFirst();
+    QCOMPARE(m_module->requests().size(), 1);
+    const Request &start = m_module->requests().constFirst();
     QCOMPARE(start.kind, Request::Kind::StartProgram);
     QCOMPARE(start.text, installation.productDir() + program);
     QCOMPARE(start.folder, installation.productDir());
@@ -180,7 +179,6 @@ void tst_Personal::setsUpAndStartsTheProduct()
 
 void tst_Personal::secondRunStopsAtTheExistingSetup()
 {
-    ScriptedDialogs dialogs;
     Installation installation;
     installation.fillKonfig();
     clickPersonal(installation.start());
@@ -210,7 +208,7 @@ void tst_Personal::secondRunStopsAtTheExistingSetup()
     // Written again, this time as the flow found it: without a final separator.
     QCOMPARE(installation.storedDataDir(), QVariant(installation.dataDir()));
     QCOMPARE(treeSnapshot(installation.dataDir(), true), before);
-    QVERIFY(dialogs.requests().isEmpty());
+    QVERIFY(m_module->requests().isEmpty());
 
     QTest::mouseClick(control<PushButton>(form, "cmdExit", 1), Qt::LeftButton);
     letClosedFormGo();
@@ -229,7 +227,6 @@ void tst_Personal::failureDisplay_data()
 void tst_Personal::failureDisplay()
 {
     QFETCH(bool, closeButton);
-    ScriptedDialogs dialogs;
     Installation installation;
     frmMDI *form = installation.start();
     SetupView &view = *form;
@@ -285,7 +282,6 @@ void tst_Personal::copyFailureDisplay()
     QFETCH(QString, konfigFile);
     QFETCH(bool, dataDirBelowAFile);
     QFETCH(QString, status);
-    ScriptedDialogs dialogs;
     Installation installation;
     if (konfigFile == QStringLiteral("Daten/Verloren.fdb"))
         installation.link(konfigFile, QStringLiteral("gibt es nicht"));
@@ -317,13 +313,12 @@ void tst_Personal::copyFailureDisplay()
     // The page's heading is the flows' business.
     QCOMPARE(headerText(form), QStringLiteral("Moment bitte..."));
     QVERIFY(control<Label>(form, "lblPerHead")->isVisible());
-    QVERIFY(dialogs.requests().isEmpty());
+    QVERIFY(m_module->requests().isEmpty());
 }
 
 // As when two flows end one after the other: the value is written again, the page stays.
 void tst_Personal::completionStepTwice()
 {
-    ScriptedDialogs dialogs;
     Installation installation;
     installation.fillKonfig();
     frmMDI *form = installation.start();
@@ -344,7 +339,7 @@ void tst_Personal::completionStepTwice()
     QCOMPARE(control<ProgressBar>(form, "prgss")->value(),
              control<ProgressBar>(form, "prgss")->maximum());
     QCOMPARE(currentPage(form), 1);
-    QVERIFY(dialogs.requests().isEmpty());
+    QVERIFY(m_module->requests().isEmpty());
 }
 
 // Calls whileBusy on every turn of the window thread's event loop while the form copies.
@@ -371,7 +366,6 @@ private:
 
 void tst_Personal::windowStaysResponsiveDuringTheCopy()
 {
-    ScriptedDialogs dialogs;
     Installation installation;
     installation.fillWithManyFiles();
     frmMDI *form = installation.start();
@@ -406,8 +400,7 @@ void tst_Personal::windowStaysResponsiveDuringTheCopy()
 // last window closing.
 void tst_Personal::refusedTestEnvironmentEndsTheProcess()
 {
-    ScriptedDialogs dialogs;
-    dialogs.handler().setAutomaticAnswer(QStringLiteral("personal.testumgebung"), Answer::No);
+    TestModule::handler().setAutomaticAnswer(QStringLiteral("personal.testumgebung"), Answer::No);
     Installation installation;
     installation.fillKonfig();
     QVERIFY(QDir().mkpath(installation.baseFolder() + QStringLiteral("Kontora17")));

@@ -5,7 +5,7 @@
 #include "writefile.h"
 
 #include "readfile.h"
-#include "scripteddialogs.h"
+#include "testmodule.h"
 
 #include <QDir>
 #include <QFile>
@@ -481,10 +481,10 @@ void tst_Registry::access()
     QVERIFY(writeFile(m_folder.filePath(u"Datei.txt"_s), "Inhalt"));
     if (!content.isEmpty())
         QVERIFY(writeFile(m_folder.filePath(store), content));
+    const TestModule dialogs;
     if (!store.isEmpty())
         global().registry = openKey(m_folder.filePath(store));
 
-    const ScriptedDialogs dialogs;
     const QVariant read = LeseRegistry(u"KTPfad"_s, u"Vorgabe"_s);
     QCOMPARE(read, readFails ? QVariant() : QVariant(u"Vorgabe"_s));
     QCOMPARE(SchreibeRegistry(u"KTPfad"_s, u"/srv/kontora/"_s, 0), !writeFails);

@@ -1,5 +1,5 @@
 #include "platform/dialogfont.h"
-#include "scripteddialogs.h"
+#include "testmodule.h"
 #include "wizard/controls/commondialog.h"
 #include "wizard/controls/flatedit.h"
 #include "wizard/controls/hoverlink.h"
@@ -389,7 +389,7 @@ void tst_Controls::folderDialog()
     QFETCH(QString, answer);
     QFETCH(bool, accepted);
     QFETCH(QString, fileName);
-    ScriptedDialogs dialogs;
+    TestModule dialogs;
     dialogs.handler().setAutomaticPath(QStringLiteral("lnkNetzDir"), answer);
     CommonDialog dlg;
     dlg.title = QStringLiteral("Bitte bestimmen Sie den Installationspfad:");
@@ -404,7 +404,7 @@ void tst_Controls::folderDialog()
 
 void tst_Controls::saveDialog()
 {
-    ScriptedDialogs dialogs;
+    TestModule dialogs;
     dialogs.handler().setAutomaticPath(QStringLiteral("lnkMakeKTClient"),
                                        QStringLiteral("/tmp/KTClient.cfg"));
     CommonDialog dlg;

@@ -1,5 +1,6 @@
 #include "formcontrol.h"
 #include "formfixture.h"
+#include "formteardown.h"
 #include "platform/dialogfont.h"
 #include "platform/dialoghandler.h"
 #include "wizard/controls/hoverlink.h"
@@ -8,6 +9,8 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -74,6 +77,9 @@ private Q_SLOTS:
     void cleanup();
     void fixedTexts_data();
     void fixedTexts();
+
+private:
+    std::optional<FormCase> m_module;
 };
 
 // As the start-up does before it shows the form.
@@ -84,14 +90,13 @@ void tst_FormTexts::initTestCase()
 
 void tst_FormTexts::init()
 {
-    Platform::DialogHandler::instance().reset();
-    Platform::DialogHandler::instance().setScripted(true);
+    m_module.emplace();
 }
 
 void tst_FormTexts::cleanup()
 {
-    closeLeftoverForm();
-    Platform::DialogHandler::instance().reset();
+    m_module.reset();
+    QVERIFY(noWindowOpen());
 }
 
 void tst_FormTexts::fixedTexts_data()

@@ -1,7 +1,7 @@
 #include "formcontrol.h"
 #include "formfixture.h"
+#include "formteardown.h"
 #include "platform/dialogfont.h"
-#include "scripteddialogs.h"
 #include "wizard/controls/flatedit.h"
 #include "wizard/controls/hoverlink.h"
 #include "wizard/controls/infopanel.h"
@@ -18,6 +18,8 @@
 #include <QGuiApplication>
 #include <QSet>
 #include <QTabBar>
+
+#include <optional>
 
 namespace {
 
@@ -180,6 +182,9 @@ private Q_SLOTS:
     void focusIsVisible_data();
     void focusIsVisible();
     void namesForTestsAndScreenReaders();
+
+private:
+    std::optional<FormCase> m_module;
 };
 
 // As the start-up does before it shows the form.
@@ -190,19 +195,14 @@ void tst_WizardForm::initTestCase()
 
 void tst_WizardForm::init()
 {
-    Platform::DialogHandler::instance().reset();
-    Platform::DialogHandler::instance().setScripted(true);
+    m_module.emplace();
 }
 
 void tst_WizardForm::cleanup()
 {
-    closeLeftoverForm();
+    m_module.reset();
     QVERIFY(noWindowOpen());
-    QVERIFY(!openForm());
     QVERIFY(!QGuiApplication::overrideCursor());
-    Platform::DialogHandler::instance().setPresenter(nullptr);
-    Platform::DialogHandler::instance().reset();
-    resetGlobal();
 }
 
 void tst_WizardForm::startState()
@@ -365,7 +365,7 @@ void tst_WizardForm::editionLinks()
     QVERIFY(click(control<HoverLink>(form, "lnkEdition", link)));
     QCOMPARE(currentPage(form), page);
     QCOMPARE(int(chosenEdition(form)), edition);
-    QVERIFY(ScriptedDialogs::handler().requests().isEmpty());
+    QVERIFY(TestModule::handler().requests().isEmpty());
 }
 
 void tst_WizardForm::helpShowsPageItWasOpenedFor_data()
@@ -633,12 +633,12 @@ void tst_WizardForm::productFolderLink()
 {
     QFETCH(bool, opens);
     FormFixture fixture;
-    ScriptedDialogs::handler().setAutomaticResult(QStringLiteral("hovAppPath"), opens);
+    TestModule::handler().setAutomaticResult(QStringLiteral("hovAppPath"), opens);
     frmMDI *form = fixture.show();
     QVERIFY(form);
     QVERIFY(goTo(*form, 3));
     QVERIFY(click(control<HoverLink>(form, "hovAppPath")));
-    const auto &requests = ScriptedDialogs::handler().requests();
+    const auto &requests = TestModule::handler().requests();
     QCOMPARE(requests.size(), opens ? 1 : 2);
     QCOMPARE(requests[0].kind, Platform::Request::Kind::OpenDocument);
     QCOMPARE(requests[0].id, QStringLiteral("hovAppPath"));
@@ -682,7 +682,7 @@ void tst_WizardForm::closeButtons()
     QVERIFY(noWindowOpen());
     QVERIFY(!global().adoConn);
     QVERIFY(!global().registry);
-    QVERIFY(ScriptedDialogs::handler().requests().isEmpty());
+    QVERIFY(TestModule::handler().requests().isEmpty());
 }
 
 // The window's close box right after start, no connection ever opened: ends without a word.
@@ -699,7 +699,7 @@ void tst_WizardForm::closeRightAfterStart()
     QVERIFY(noWindowOpen());
     QVERIFY(!global().adoConn);
     QVERIFY(!global().registry);
-    QVERIFY(ScriptedDialogs::handler().requests().isEmpty());
+    QVERIFY(TestModule::handler().requests().isEmpty());
 }
 
 void tst_WizardForm::escape_data()

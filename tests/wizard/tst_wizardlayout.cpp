@@ -1,7 +1,7 @@
 #include "formcontrol.h"
 #include "formfixture.h"
+#include "formteardown.h"
 #include "platform/dialogfont.h"
-#include "scripteddialogs.h"
 #include "wizard/controls/flatedit.h"
 #include "wizard/controls/hoverlink.h"
 #include "wizard/controls/infopanel.h"
@@ -13,6 +13,8 @@
 #include "wizard/pages/headerbar.h"
 
 #include <QScreen>
+
+#include <optional>
 
 #include <functional>
 
@@ -163,6 +165,7 @@ class tst_WizardLayout : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void init();
     void initTestCase();
     void cleanup();
     void formGeometry();
@@ -170,6 +173,9 @@ private Q_SLOTS:
     void textsFit();
     void runtimeCaptionsFit_data();
     void runtimeCaptionsFit();
+
+private:
+    std::optional<FormCase> m_module;
 };
 
 // As the start-up does before it shows the form.
@@ -178,11 +184,15 @@ void tst_WizardLayout::initTestCase()
     QApplication::setFont(Platform::dialogFont());
 }
 
+void tst_WizardLayout::init()
+{
+    m_module.emplace();
+}
+
 void tst_WizardLayout::cleanup()
 {
-    closeLeftoverForm();
+    m_module.reset();
     QVERIFY(noWindowOpen());
-    Platform::DialogHandler::instance().reset();
 }
 
 void tst_WizardLayout::formGeometry()

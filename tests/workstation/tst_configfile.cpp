@@ -8,7 +8,6 @@
 #include "formcontrol.h"
 #include "formteardown.h"
 #include "readfile.h"
-#include "scripteddialogs.h"
 #include "setup/schreibekonfigdatei.h"
 #include "treesnapshot.h"
 #include "wizard/controls/pushbutton.h"
@@ -17,6 +16,8 @@
 #include "workstation.h"
 
 #include <QApplication>
+
+#include <optional>
 
 using Platform::Request;
 
@@ -40,33 +41,34 @@ private Q_SLOTS:
     void dialogFilterWithNul();
     void loginChecks_data();
     void loginChecks();
+
+private:
+    std::optional<FormCase> m_module;
 };
 
 void tst_ConfigFile::init()
 {
-    resetGlobal();
+    m_module.emplace();
 }
 
 void tst_ConfigFile::cleanup()
 {
-    closeLeftoverForm();
+    m_module.reset();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    resetGlobal();
 }
 
 // A new Small-Business installation ends on page 7 with the configuration file already in the
 // product directory and the save link ready; the save completes the set-up.
 void tst_ConfigFile::smallBusinessSetUpWritesTheFile()
 {
-    ScriptedDialogs dialogs;
     Workstation station;
     // The product's folder is added to the chosen one, with the path's own separator.
     const QString shared = station.root() + QStringLiteral("/Server/Kontora/");
-    dialogs.handler().setAutomaticPath(QStringLiteral("lnkNetzDir"),
-                                       station.root() + QStringLiteral("/Server"));
+    TestModule::handler().setAutomaticPath(QStringLiteral("lnkNetzDir"),
+                                           station.root() + QStringLiteral("/Server"));
     QTemporaryDir target;
     const QString chosen = target.filePath(QStringLiteral("KTClient.cfg"));
-    dialogs.handler().setAutomaticPath(QStringLiteral("Dateidialog"), chosen);
+    TestModule::handler().setAutomaticPath(QStringLiteral("Dateidialog"), chosen);
     frmMDI *form = station.start();
     QTest::mouseClick(control<HoverLink>(form, "lnkEdition", 1), Qt::LeftButton);
     QTest::mouseClick(control<HoverLink>(form, "lnkMakeFirstNetz"), Qt::LeftButton);
@@ -82,7 +84,7 @@ void tst_ConfigFile::smallBusinessSetUpWritesTheFile()
     const KonfigDaten expected{Edition::SmallBusiness, shared, {}, {}, {}};
     const CipherKey key = Settings::defaults().fileKey;
     QCOMPARE(PruefeKonfigDatei(station.configFile(), expected, key), ConfigFileStatus::Ok);
-    QVERIFY(messages(dialogs.requests()).isEmpty());
+    QVERIFY(messages(m_module->requests()).isEmpty());
 
     QTest::mouseClick(control<HoverLink>(form, "lnkMakeKTClient"), Qt::LeftButton);
     QCOMPARE(currentPage(form), int(Page::Progress));
@@ -96,10 +98,9 @@ void tst_ConfigFile::smallBusinessSetUpWritesTheFile()
 // alone enables the save link.
 void tst_ConfigFile::directoryChosenOnPage7EnablesTheLink()
 {
-    ScriptedDialogs dialogs;
     Workstation station;
-    dialogs.handler().setAutomaticPath(QStringLiteral("lnkNetzDir"),
-                                       station.root() + QStringLiteral("/Netz/Kontora"));
+    TestModule::handler().setAutomaticPath(QStringLiteral("lnkNetzDir"),
+                                           station.root() + QStringLiteral("/Netz/Kontora"));
     frmMDI *form = station.start();
     form->ShowPage(Page::FurtherWorkstation);
     QTest::mouseClick(control<HoverLink>(form, "lnkMakeConfig", 0), Qt::LeftButton);
@@ -113,11 +114,10 @@ void tst_ConfigFile::directoryChosenOnPage7EnablesTheLink()
 // Page 7 opened from page 3: the file is saved and verified, and page 3 shows again.
 void tst_ConfigFile::saveReturnsToTheOpeningPage()
 {
-    ScriptedDialogs dialogs;
     Workstation station;
     QTemporaryDir target;
     const QString chosen = target.filePath(QStringLiteral("KTClient.cfg"));
-    dialogs.handler().setAutomaticPath(QStringLiteral("Dateidialog"), chosen);
+    TestModule::handler().setAutomaticPath(QStringLiteral("Dateidialog"), chosen);
     Workstation::write(station.configFile(), "an older copy");
     frmMDI *form = station.start();
     openConfigPageFromPage3(form, Edition::Professional, station.sharedDir(), kProfessionalFields);
@@ -133,12 +133,12 @@ void tst_ConfigFile::saveReturnsToTheOpeningPage()
     QVERIFY(!QFile::exists(station.configFile()));
     QCOMPARE(station.storedDataDir(), QVariant());
 
-    QCOMPARE(dialogs.requests().size(), 2);
-    const Request &dialog = dialogs.requests().at(0);
+    QCOMPARE(m_module->requests().size(), 2);
+    const Request &dialog = m_module->requests().at(0);
     QCOMPARE(dialog.kind, Request::Kind::SaveFile);
     QCOMPARE(dialog.title, QStringLiteral("Speichern der Arbeitsplatz-Konfigurationsdatei"));
     QCOMPARE(dialog.text, QStringLiteral("KTClient.cfg (KTClient.cfg)"));
-    const Request &success = dialogs.requests().at(1);
+    const Request &success = m_module->requests().at(1);
     QCOMPARE(success.title,
              QStringLiteral("Die Arbeitsplatz-Konfigurationsdatei wurde erfolgreich erstellt."));
     QCOMPARE(success.text,
@@ -152,7 +152,7 @@ void tst_ConfigFile::saveReturnsToTheOpeningPage()
 
     // The further workstation's OK now finds no file in its product directory.
     QTest::mouseClick(control<PushButton>(form, "cmdNetzEdOK"), Qt::LeftButton);
-    QCOMPARE(messages(dialogs.requests()).constLast(),
+    QCOMPARE(messages(m_module->requests()).constLast(),
              kFailureTitle + u": " +
                  configFileStatusText(ConfigFileStatus::Missing, station.productDir()));
 
@@ -184,11 +184,10 @@ void tst_ConfigFile::saveAtTheEndCompletes()
     QFETCH(Edition, edition);
     QFETCH(QStringList, fields);
     QFETCH(QString, login);
-    ScriptedDialogs dialogs;
     Workstation station;
     QTemporaryDir target;
     const QString chosen = target.filePath(QStringLiteral("Sicherung.cfg"));
-    dialogs.handler().setAutomaticPath(QStringLiteral("Dateidialog"), chosen);
+    TestModule::handler().setAutomaticPath(QStringLiteral("Dateidialog"), chosen);
     frmMDI *form = station.start();
     openConfigPageAtTheEnd(form, edition, station.sharedDir(), fields);
     QTest::mouseClick(control<HoverLink>(form, "lnkMakeKTClient"), Qt::LeftButton);
@@ -200,8 +199,8 @@ void tst_ConfigFile::saveAtTheEndCompletes()
     QCOMPARE(readFile(station.configFile()), readFile(chosen));
     const ConfigFileReading lesung = readConfigFile(chosen, Settings::defaults().fileKey);
     QCOMPARE(std::get<ConfigFileValues>(lesung).login, login);
-    QCOMPARE(messages(dialogs.requests()).size(), 1);
-    QVERIFY(messages(dialogs.requests())
+    QCOMPARE(messages(m_module->requests()).size(), 1);
+    QVERIFY(messages(m_module->requests())
                 .constFirst()
                 .startsWith(QStringLiteral(
                     "Die Arbeitsplatz-Konfigurationsdatei wurde erfolgreich erstellt.")));
@@ -210,8 +209,7 @@ void tst_ConfigFile::saveAtTheEndCompletes()
 // A cancelled dialog changes nothing, not even the copy in the product directory.
 void tst_ConfigFile::saveCancelled()
 {
-    ScriptedDialogs dialogs;
-    dialogs.handler().setDefaultAction(Platform::DialogHandler::DefaultAction::Reject);
+    TestModule::handler().setDefaultAction(Platform::DialogHandler::DefaultAction::Reject);
     Workstation station;
     Workstation::write(station.configFile(), "an older copy");
     const QMap<QString, QByteArray> before = treeSnapshot(station.root(), true);
@@ -221,13 +219,13 @@ void tst_ConfigFile::saveCancelled()
 
     QCOMPARE(currentPage(form), int(Page::ConfigFile));
     QCOMPARE(treeSnapshot(station.root(), true), before);
-    QCOMPARE(dialogs.requests().size(), 1);
-    QCOMPARE(dialogs.requests().constFirst().kind, Request::Kind::SaveFile);
+    QCOMPARE(m_module->requests().size(), 1);
+    QCOMPARE(m_module->requests().constFirst().kind, Request::Kind::SaveFile);
 
     // The way back is kept for the save that follows.
     QTemporaryDir target;
-    dialogs.handler().setAutomaticPath(QStringLiteral("Dateidialog"),
-                                       target.filePath(QStringLiteral("KTClient.cfg")));
+    TestModule::handler().setAutomaticPath(QStringLiteral("Dateidialog"),
+                                           target.filePath(QStringLiteral("KTClient.cfg")));
     QTest::mouseClick(control<HoverLink>(form, "lnkMakeKTClient"), Qt::LeftButton);
     QCOMPARE(currentPage(form), int(Page::FurtherWorkstation));
 }
@@ -255,11 +253,10 @@ void tst_ConfigFile::saveFails()
     QFETCH(bool, failingKey);
     QFETCH(QString, message);
     QFETCH(bool, fileLeft);
-    ScriptedDialogs dialogs;
     Workstation station;
     QTemporaryDir folder;
     const QString chosen = folder.filePath(target);
-    dialogs.handler().setAutomaticPath(QStringLiteral("Dateidialog"), chosen);
+    TestModule::handler().setAutomaticPath(QStringLiteral("Dateidialog"), chosen);
     frmMDI *form = station.start();
     if (failingKey)
         global().settings.fileKey = {78, {100, 4, 35, 61, 77, 93, 50, 92, 55}};
@@ -267,8 +264,8 @@ void tst_ConfigFile::saveFails()
                            {server, QStringLiteral("sa"), {}, {}});
     QTest::mouseClick(control<HoverLink>(form, "lnkMakeKTClient"), Qt::LeftButton);
 
-    QCOMPARE(messages(dialogs.requests()), QStringList{message});
-    QCOMPARE(dialogs.requests().constLast().style, Platform::MsgStyle::Exclamation);
+    QCOMPARE(messages(m_module->requests()), QStringList{message});
+    QCOMPARE(m_module->requests().constLast().style, Platform::MsgStyle::Exclamation);
     QCOMPARE(currentPage(form), int(Page::ConfigFile));
     QCOMPARE(QFile::exists(chosen), fileLeft);
     QVERIFY(!QFile::exists(station.configFile()));
@@ -279,12 +276,11 @@ void tst_ConfigFile::saveFails()
 // the completion page offers only the close button, and the user is reminded to copy the file.
 void tst_ConfigFile::copyIntoTheProductDirectoryFails()
 {
-    ScriptedDialogs dialogs;
     Workstation station;
     QDir().mkpath(station.configFile());
     QTemporaryDir target;
-    dialogs.handler().setAutomaticPath(QStringLiteral("Dateidialog"),
-                                       target.filePath(QStringLiteral("KTClient.cfg")));
+    TestModule::handler().setAutomaticPath(QStringLiteral("Dateidialog"),
+                                           target.filePath(QStringLiteral("KTClient.cfg")));
     frmMDI *form = station.start();
     openConfigPageAtTheEnd(form, Edition::SmallBusiness, station.sharedDir(), {});
     QTest::mouseClick(control<HoverLink>(form, "lnkMakeKTClient"), Qt::LeftButton);
@@ -293,26 +289,25 @@ void tst_ConfigFile::copyIntoTheProductDirectoryFails()
     QVERIFY(!control<PushButton>(form, "cmdStartKontora")->isVisible());
     QVERIFY(control<PushButton>(form, "cmdExit", 1)->isVisible());
     QCOMPARE(station.storedDataDir(), QVariant(station.sharedDir()));
-    const QStringList shown = messages(dialogs.requests());
+    const QStringList shown = messages(m_module->requests());
     QCOMPARE(shown.size(), 2);
     QCOMPARE(shown.at(1),
              QStringLiteral("Wichtige Information zur erzeugten Arbeitsplatzkonfigurationsdatei "
                             "('KTClient.cfg').: Vergessen Sie nicht, die soeben erzeugte "
                             "Arbeitsplatzkonfigurationsdatei in das Installationsverzeichnis "
                             "Ihres Kontora-Clients zu kopieren."));
-    QCOMPARE(dialogs.requests().constLast().style, Platform::MsgStyle::Information);
+    QCOMPARE(m_module->requests().constLast().style, Platform::MsgStyle::Information);
 }
 
 void tst_ConfigFile::dialogFilterWithNul()
 {
-    ScriptedDialogs dialogs;
     Workstation station;
     const QString filter = QStringLiteral("Konfiguration") + QChar(0) + QStringLiteral("*.cfg") +
                            QChar(0) + QStringLiteral("Alle Dateien|*.*");
     QCOMPARE(Dateidialog(station.root(), QStringLiteral("KTClient.cfg"), QStringLiteral("Titel"),
                          filter),
              QDir(station.root()).filePath(QStringLiteral("KTClient.cfg")));
-    QCOMPARE(dialogs.requests().constFirst().text,
+    QCOMPARE(m_module->requests().constFirst().text,
              QStringLiteral("Konfiguration (*.cfg);;Alle Dateien (*.*)"));
 }
 

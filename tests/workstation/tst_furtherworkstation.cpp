@@ -7,7 +7,6 @@
 #include "formcontrol.h"
 #include "formteardown.h"
 #include "readfile.h"
-#include "scripteddialogs.h"
 #include "sharedjetdatabase.h"
 #include "testpostgres.h"
 #include "wizard/controls/pushbutton.h"
@@ -53,6 +52,9 @@ private Q_SLOTS:
     void professional();
     void refusedFile_data();
     void refusedFile();
+
+private:
+    std::optional<FormCase> m_module;
 };
 
 void tst_FurtherWorkstation::initTestCase()
@@ -63,15 +65,14 @@ void tst_FurtherWorkstation::initTestCase()
 
 void tst_FurtherWorkstation::init()
 {
-    resetGlobal();
+    m_module.emplace();
 }
 
 void tst_FurtherWorkstation::cleanup()
 {
-    closeLeftoverForm();
+    m_module.reset();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
     QVERIFY(TestPostgres::setKonfig(QStringLiteral("integer"), {QStringLiteral("206")}));
-    resetGlobal();
 }
 
 void tst_FurtherWorkstation::smallBusiness_data()
@@ -93,7 +94,6 @@ void tst_FurtherWorkstation::smallBusiness()
     QFETCH(std::optional<qint32>, build);
     QFETCH(bool, baseData);
     QFETCH(QStringList, messages);
-    ScriptedDialogs dialogs;
     Workstation station;
     const QString shared = station.sharedDir();
     if (build)
@@ -104,7 +104,7 @@ void tst_FurtherWorkstation::smallBusiness()
     frmMDI *form = station.start();
     clickOk(form);
 
-    QCOMPARE(messageIds(dialogs.requests()), messages);
+    QCOMPARE(messageIds(m_module->requests()), messages);
     QCOMPARE(chosenEdition(form), Edition::SmallBusiness);
     QCOMPARE(global().SQLLogin, QStringLiteral("~.~"));
     if (!messages.isEmpty()) {
@@ -143,7 +143,6 @@ void tst_FurtherWorkstation::professional()
     QFETCH(QString, checkMessage);
     QFETCH(int, page);
     QVERIFY(TestPostgres::setKonfig(QStringLiteral("integer"), {build}));
-    ScriptedDialogs dialogs;
     Workstation station;
     const QString shared = station.sharedDir();
     Workstation::write(shared + kMarker, "fields");
@@ -164,12 +163,12 @@ void tst_FurtherWorkstation::professional()
     QCOMPARE(global().SQLKennwort, password);
     if (checkMessage.isEmpty()) {
         verifyComplete(station, form, shared);
-        QVERIFY(dialogs.requests().isEmpty());
+        QVERIFY(m_module->requests().isEmpty());
         return;
     }
-    QCOMPARE(messageIds(dialogs.requests()),
+    QCOMPARE(messageIds(m_module->requests()),
              QStringList({checkMessage, QStringLiteral("arbeitsplatz.fehler")}));
-    const Request &failure = dialogs.requests().constLast();
+    const Request &failure = m_module->requests().constLast();
     QCOMPARE(failure.title, kFailureTitle);
     QCOMPARE(failure.text, configFileStatusText(ConfigFileStatus::SqlServerRefused));
     QCOMPARE(failure.style, Platform::MsgStyle::Exclamation);
@@ -201,7 +200,6 @@ void tst_FurtherWorkstation::refusedFile()
     QFETCH(QByteArray, file);
     QFETCH(QString, message);
     QFETCH(bool, takenOver);
-    ScriptedDialogs dialogs;
     Workstation station;
     if (file != "none")
         Workstation::write(station.configFile(), file);
@@ -210,8 +208,8 @@ void tst_FurtherWorkstation::refusedFile()
 
     if (message == QStringLiteral("missing"))
         message = configFileStatusText(ConfigFileStatus::Missing, station.productDir());
-    QCOMPARE(messages(dialogs.requests()), QStringList{kFailureTitle + u": " + message});
-    QCOMPARE(dialogs.requests().constFirst().style, Platform::MsgStyle::Exclamation);
+    QCOMPARE(messages(m_module->requests()), QStringList{kFailureTitle + u": " + message});
+    QCOMPARE(m_module->requests().constFirst().style, Platform::MsgStyle::Exclamation);
     QCOMPARE(currentPage(form), int(Page::FurtherWorkstation));
     QCOMPARE(chosenEdition(form), Edition::Personal);
     QCOMPARE(station.storedDataDir(), QVariant());
