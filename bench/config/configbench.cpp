@@ -74,10 +74,10 @@ int main(int argc, char *argv[])
         return 1;
     }
     const CipherKey key = Settings::defaults().fileKey;
-    const KonfigDaten daten{Edition::Professional,
-                            QStringLiteral("\\\\fileserver\\Kontora\\Daten\\"),
-                            QStringLiteral("SQLSERVER\\KONTORA"), QStringLiteral("kontora_admin"),
-                            QStringLiteral("Sommer2024!")};
+    const ConfigFileData daten{Edition::Professional,
+                               QStringLiteral("\\\\fileserver\\Kontora\\Daten\\"),
+                               QStringLiteral("SQLSERVER\\KONTORA"),
+                               QStringLiteral("kontora_admin"), QStringLiteral("Sommer2024!")};
     const QString savePath = work.filePath(QStringLiteral("KTClient.cfg"));
     const QString plainPath = work.filePath(QStringLiteral("plain.cfg"));
 
@@ -86,13 +86,13 @@ int main(int argc, char *argv[])
     const auto runSave = [&] {
         QElapsedTimer clock;
         clock.start();
-        const std::optional<QByteArray> inhalt = KonfigInhalt(daten, key, systemZufall);
+        const std::optional<QByteArray> inhalt = KonfigInhalt(daten, key, systemRandom);
         const bool ok = inhalt && SchreibeDatei(savePath, *inhalt) &&
                         PruefeKonfigDatei(savePath, daten, key) == ConfigFileStatus::Ok;
         saveUs.append(clock.nsecsElapsed() / 1e3);
         return ok;
     };
-    const QByteArray sameBytes = *KonfigInhalt(daten, key, systemZufall) + "\r\n";
+    const QByteArray sameBytes = *KonfigInhalt(daten, key, systemRandom) + "\r\n";
     const auto runPlain = [&] {
         QElapsedTimer clock;
         clock.start();

@@ -45,12 +45,12 @@ char fuellzeichen(int b)
 
 } // namespace
 
-double systemZufall()
+double systemRandom()
 {
     return QRandomGenerator::global()->generateDouble();
 }
 
-QByteArray ErzeugeFuelltext(qint32 n, const Zufallsquelle &zufall)
+QByteArray ErzeugeFuelltext(qint32 n, const RandomSource &zufall)
 {
     QByteArray text;
     if (n < 0)

@@ -1,21 +1,21 @@
 #include "config/konfiginhalt.h"
 
-#include "config/konfigformat.h"
+#include "config/configfileformat.h"
 #include "config/windows1252.h"
 
-using namespace KonfigFormat;
+using namespace ConfigFileFormat;
 
-std::optional<QByteArray> KonfigInhalt(const KonfigDaten &daten, const CipherKey &fileKey,
-                                       const Zufallsquelle &zufall)
+std::optional<QByteArray> KonfigInhalt(const ConfigFileData &daten, const CipherKey &fileKey,
+                                       const RandomSource &zufall)
 {
     const QByteArray login = daten.edition == Edition::SmallBusiness
                                  ? kKeinLogin.toByteArray()
                                  : Windows1252::fromUnicode(daten.login);
     const std::optional<QByteArray> server =
-        codiereBytes(Windows1252::fromUnicode(daten.server), fileKey);
-    const std::optional<QByteArray> scrambledLogin = codiereBytes(login, fileKey);
+        scrambleBytes(Windows1252::fromUnicode(daten.server), fileKey);
+    const std::optional<QByteArray> scrambledLogin = scrambleBytes(login, fileKey);
     const std::optional<QByteArray> password =
-        codiereBytes(Windows1252::fromUnicode(daten.password), fileKey);
+        scrambleBytes(Windows1252::fromUnicode(daten.password), fileKey);
     // The reader takes no longer path; Windows knows none either.
     const QByteArray dataDir = Windows1252::fromUnicode(daten.dataDir);
     if (!server || !scrambledLogin || !password || dataDir.size() > kLaengsterText)

@@ -1,8 +1,8 @@
 #include "config/pruefekonfigdatei.h"
 
 #include "common/paths.h"
+#include "config/configfileformat.h"
 #include "config/dateizugriff.h"
-#include "config/konfigformat.h"
 #include "config/textzwischen.h"
 #include "config/windows1252.h"
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace KonfigFormat;
+using namespace ConfigFileFormat;
 
 // The frame of a sound file: the magic at the start and delimiter 6 among the last characters,
 // which leaves room for the CR LF that ends the file.
@@ -34,7 +34,7 @@ const QString kBegrenzer5Text = text(kBegrenzer5);
 const QString kBegrenzer6Text = text(kBegrenzer6);
 const QString kKeinLoginText = text(kKeinLogin);
 
-bool hatRahmen(const QString &inhalt)
+bool hasFrame(const QString &inhalt)
 {
     return inhalt.startsWith(kMagicText) &&
            QStringView(inhalt).right(kRahmenEnde).contains(kBegrenzer6Text);
@@ -91,7 +91,7 @@ QString configFileStatusText(ConfigFileStatus status, const QString &where)
 
 ConfigFileReading parseConfigContent(const QString &inhalt, const CipherKey &fileKey)
 {
-    if (!hatRahmen(inhalt))
+    if (!hasFrame(inhalt))
         return ConfigFileStatus::InvalidOrDamaged;
     const std::optional<QString> dataDir =
         TextZwischen(inhalt, kTrennerText, kPfadEndeText, kFehlt);
@@ -111,7 +111,7 @@ ConfigFileReading readConfigFile(const QString &path, const CipherKey &fileKey)
     return parseConfigContent(LeseDatei(path), fileKey);
 }
 
-ConfigFileStatus compareConfig(const ConfigFileValues &werte, const KonfigDaten &erwartet)
+ConfigFileStatus compareConfig(const ConfigFileValues &werte, const ConfigFileData &erwartet)
 {
     const bool gleich = QString(werte.login).remove(kKeinLoginText) == erwartet.login &&
                         werte.password == erwartet.password && werte.server == erwartet.server &&
@@ -119,7 +119,7 @@ ConfigFileStatus compareConfig(const ConfigFileValues &werte, const KonfigDaten 
     return gleich ? ConfigFileStatus::Ok : ConfigFileStatus::Differs;
 }
 
-ConfigFileStatus PruefeKonfigDatei(const QString &path, const KonfigDaten &erwartet,
+ConfigFileStatus PruefeKonfigDatei(const QString &path, const ConfigFileData &erwartet,
                                    const CipherKey &fileKey)
 {
     const ConfigFileReading reading = readConfigFile(path, fileKey);

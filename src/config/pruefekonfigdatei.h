@@ -55,10 +55,10 @@ ConfigFileReading readConfigFile(const QString &path, const CipherKey &fileKey);
 
 // Ok when the values are those expected, else Differs. The login counts without "~.~"; the
 // edition is not compared. All comparisons are exact.
-ConfigFileStatus compareConfig(const ConfigFileValues &values, const KonfigDaten &expected);
+ConfigFileStatus compareConfig(const ConfigFileValues &values, const ConfigFileData &expected);
 
 // The read-back of a file just written (verify mode): Ok, Differs, or what ended the reading.
-ConfigFileStatus PruefeKonfigDatei(const QString &path, const KonfigDaten &expected,
+ConfigFileStatus PruefeKonfigDatei(const QString &path, const ConfigFileData &expected,
                                    const CipherKey &fileKey);
 
 // The edition a file sets up: Small-Business for the digit "2" with the login "~.~",

@@ -44,7 +44,7 @@ void placeTemplates(const QString &dataDir, Edition edition)
 // The marker of complete base data below dataDir, as the copy builds its path.
 QString markerTarget(const QString &dataDir)
 {
-    QStringList levels = kBasisdatenMarker.split(u'\\');
+    QStringList levels = kBaseDataMarker.split(u'\\');
     const QString file = levels.takeLast();
     QString folder = copiedDirectoryPath(dataDir);
     for (const QString &level : std::as_const(levels))

@@ -1,8 +1,8 @@
 #include "setup/configfilesave.h"
 
 #include "common/paths.h"
+#include "config/configfileformat.h"
 #include "config/dateizugriff.h"
-#include "config/konfigformat.h"
 #include "config/pruefekonfigdatei.h"
 #include "platform/dialoghandler.h"
 #include "platform/filesystem.h"
@@ -20,9 +20,9 @@ namespace {
 
 // What the file must give back. A Small-Business file holds no login, whatever the hidden
 // login field holds, so none is expected.
-KonfigDaten expectedContent(const KonfigDaten &page, const QString &dataDir)
+ConfigFileData expectedContent(const ConfigFileData &page, const QString &dataDir)
 {
-    KonfigDaten expected = page;
+    ConfigFileData expected = page;
     expected.dataDir = dataDir;
     if (expected.edition == Edition::SmallBusiness)
         expected.login.clear();
@@ -36,12 +36,12 @@ ConfigFileSave::ConfigFileSave(SetupView &view, Global &state)
     , m_state(state)
 {}
 
-ConfigFileSave::Outcome ConfigFileSave::save(const QString &target, const KonfigDaten &page,
+ConfigFileSave::Outcome ConfigFileSave::save(const QString &target, const ConfigFileData &page,
                                              std::optional<Page> returnPage)
 {
     // The copy in the product directory is written anew at the end; an old one must not stay
     // behind when this save fails.
-    QFile::remove(Platform::systemPath(m_state.productDir + KonfigFormat::kDateiname));
+    QFile::remove(Platform::systemPath(m_state.productDir + ConfigFileFormat::kDateiname));
 
     const std::optional<QByteArray> content = SchreibeKonfigDatei(target, page, m_state);
     if (!content) {
@@ -84,7 +84,7 @@ ConfigFileSave::Outcome ConfigFileSave::save(const QString &target, const Konfig
 void ConfigFileSave::complete(const QByteArray &content)
 {
     ZeigeAbschluss(m_view, m_state);
-    const QString copy = m_state.productDir + KonfigFormat::kDateiname;
+    const QString copy = m_state.productDir + ConfigFileFormat::kDateiname;
     if (!DateiExistiert(copy))
         SchreibeDatei(copy, content);
     if (DateiExistiert(copy))

@@ -27,7 +27,7 @@ public:
 
     // Saves what the page holds into target, the path the user chose. returnPage is the page
     // that opened the configuration-file page, if any.
-    Outcome save(const QString &target, const KonfigDaten &page, std::optional<Page> returnPage);
+    Outcome save(const QString &target, const ConfigFileData &page, std::optional<Page> returnPage);
 
 private:
     // The completion with the copy in the product directory, or the reminder to copy it by hand.

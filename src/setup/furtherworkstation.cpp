@@ -1,8 +1,8 @@
 #include "setup/furtherworkstation.h"
 
+#include "common/directoryexists.h"
 #include "common/paths.h"
-#include "common/verzeichnisexistiert.h"
-#include "config/konfigformat.h"
+#include "config/configfileformat.h"
 #include "platform/dialoghandler.h"
 #include "platform/filesystem.h"
 #include "setup/datenbankpruefung.h"
@@ -30,7 +30,7 @@ bool isDataDirectoryField(const QString &dataDir)
 // one this workstation cannot reach; filling it would give this workstation data of its own.
 bool isReachable(const QString &dataDir)
 {
-    if (!VerzeichnisExistiert(dataDir))
+    if (!directoryExists(dataDir))
         return false;
     return !QDir(Platform::systemPath(dataDir))
                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
@@ -44,10 +44,10 @@ FurtherWorkstation::FurtherWorkstation(SetupView &view, Global &state)
     , m_state(state)
 {}
 
-ConfigFileStatus FurtherWorkstation::Einrichten()
+ConfigFileStatus FurtherWorkstation::setUp()
 {
     // Only the file in this workstation's own product directory counts.
-    const QString path = m_state.productDir + KonfigFormat::kDateiname;
+    const QString path = m_state.productDir + ConfigFileFormat::kDateiname;
     const ConfigFileStatus status = PruefeKonfigDatei(path);
     if (status == ConfigFileStatus::ClientComplete) {
         ZeigeAbschluss(m_view, m_state);
@@ -99,7 +99,7 @@ ConfigFileStatus FurtherWorkstation::PruefeKonfigDatei(const QString &path)
             return ConfigFileStatus::SqlServerRefused;
     }
 
-    if (!DateiExistiert(m_state.dataDir + kBasisdatenMarker))
+    if (!DateiExistiert(m_state.dataDir + kBaseDataMarker))
         return ConfigFileStatus::BaseDataMissing;
     SchreibeRegistry(QStringLiteral("KTPfad"), m_state.dataDir, 0);
     return ConfigFileStatus::ClientComplete;

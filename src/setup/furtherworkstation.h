@@ -24,7 +24,7 @@ public:
     // message under "Fehler beim Registrierungsvorgang!", after which the page stays for another
     // try. Returns what the reader found (PruefeKonfigDatei), which a run without a window needs
     // to tell its outcome; the copy's end is shown on the view.
-    ConfigFileStatus Einrichten();
+    ConfigFileStatus setUp();
 
     // Apply mode of the reader (PruefeKonfigDatei with "KeinVerify"): takes the data directory
     // and the SQL Server access data of the file at path into the module state, whatever comes

@@ -4,14 +4,14 @@
 #include "config/dateizugriff.h"
 #include "startup/global.h"
 
-std::optional<QByteArray> SchreibeKonfigDatei(const QString &path, const KonfigDaten &seite,
+std::optional<QByteArray> SchreibeKonfigDatei(const QString &path, const ConfigFileData &seite,
                                               Global &state)
 {
     state.dataDir = ErgaenzeTrenner(seite.dataDir);
-    KonfigDaten daten = seite;
+    ConfigFileData daten = seite;
     daten.dataDir = state.dataDir;
     const std::optional<QByteArray> inhalt =
-        KonfigInhalt(daten, state.settings.fileKey, systemZufall);
+        KonfigInhalt(daten, state.settings.fileKey, systemRandom);
     if (!inhalt || !SchreibeDatei(path, *inhalt))
         return std::nullopt;
     return inhalt;

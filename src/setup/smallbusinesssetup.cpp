@@ -1,7 +1,7 @@
 #include "setup/smallbusinesssetup.h"
 
+#include "common/directoryexists.h"
 #include "common/edition.h"
-#include "common/verzeichnisexistiert.h"
 #include "setup/shareddatadirectory.h"
 #include "startup/global.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 void refuseExisting(const QString &existing)
 {
-    Konfigurationsabbruch(
+    refuseConfiguration(
         QStringLiteral("smallbusiness.vorhanden"),
         QStringLiteral("Das gemeinsame Datenverzeichnis existiert bereits.\r\r  > '") + existing +
             QStringLiteral("'\r\rSie können Kontora nicht noch einmal über eine existierende "
@@ -29,11 +29,11 @@ SmallBusinessSetup::SmallBusinessSetup(SetupView &view, Global &state)
 bool SmallBusinessSetup::setUp(const QString &dataDir)
 {
     m_state.dataDir = dataDir;
-    if (const QString existing = VorhandeneInstanz(m_state.dataDir); !existing.isEmpty()) {
+    if (const QString existing = existingInstallation(m_state.dataDir); !existing.isEmpty()) {
         refuseExisting(existing);
         return false;
     }
-    if (VerzeichnisExistiert(m_state.dataDir)) {
+    if (directoryExists(m_state.dataDir)) {
         refuseExisting(m_state.dataDir);
         return false;
     }

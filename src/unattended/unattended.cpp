@@ -45,7 +45,7 @@ ExitCode completion(const QuietView &view)
 ExitCode furtherWorkstation(QuietView &view)
 {
     FurtherWorkstation road(view, global());
-    const ConfigFileStatus status = road.Einrichten();
+    const ConfigFileStatus status = road.setUp();
     // Both database checks refuse an old format through the view; the SQL Server's check then
     // ends as a refused connection, the Jet check as OldVersion.
     if (view.oldFormat())
@@ -77,12 +77,12 @@ ExitCode personal(QuietView &view)
 {
     const SystemServices services(global().settings.personalBaseFolder);
     PersonalSetup road(view, global(), services);
-    road.EinrichtenPersonal();
+    road.setUp();
     if (view.ended())
         return ExitCode::TestEnvironmentRefused;
     if (view.copyFailed())
         return ExitCode::BaseDataCopyFailed;
-    if (view.failure() == kBereitsEingerichtet)
+    if (view.failure() == kAlreadySetUp)
         return ExitCode::AlreadySetUp;
     if (!view.failure().isEmpty())
         return ExitCode::DataDirectoryNotMade;

@@ -12,7 +12,7 @@ class QWidget;
 namespace DataDirLinks {
 
 // The caption of a data directory link while no directory has been chosen.
-inline const QString kKeinVerzeichnis = QStringLiteral("C:\\");
+inline const QString kNoDirectoryCaption = QStringLiteral("C:\\");
 
 // lnkNetzDir(index) on page, showing that no directory has been chosen yet.
 HoverLink *dataDirLink(QWidget *page, int index, int left, int top, int pageWidth);

@@ -81,7 +81,7 @@ void frmMDI::showConfigFilePage()
     ShowPage(Page::ConfigFile);
 }
 
-KonfigDaten frmMDI::configPageInput()
+ConfigFileData frmMDI::configPageInput()
 {
     return m_pages->configFile().input();
 }

@@ -38,7 +38,7 @@ public:
     void databaseCheckFinished(bool testLinks) override;
     void log(const QString &text) override;
     void refuseOldFormat() override;
-    KonfigDaten configPageInput() override;
+    ConfigFileData configPageInput() override;
     void copyStarted(const SharedProgress &progress) override;
     void copyFinished(const CopyReport &report) override;
     void showCompletion() override;

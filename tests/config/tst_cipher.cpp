@@ -38,7 +38,7 @@ QByteArray cyclingCodes(qsizetype length)
 QByteArray run(bool scramble, const QByteArray &input, const CipherKey &key, bool *ok)
 {
     const std::optional<QByteArray> out =
-        scramble ? codiereBytes(input, key) : decodiereBytes(input, key);
+        scramble ? scrambleBytes(input, key) : unscrambleBytes(input, key);
     *ok = out.has_value();
     return out.value_or(QByteArray());
 }
@@ -292,13 +292,13 @@ void tst_Cipher::prefixProperty()
     QFETCH(CipherKey, key);
 
     const QByteArray text = cyclingCodes(600);
-    const std::optional<QByteArray> scrambled = codiereBytes(text, key);
+    const std::optional<QByteArray> scrambled = scrambleBytes(text, key);
     QVERIFY(scrambled);
     for (qsizetype length : {1, 2, 3, 17, 254, 255, 256, 599}) {
-        const std::optional<QByteArray> part = codiereBytes(text.first(length), key);
+        const std::optional<QByteArray> part = scrambleBytes(text.first(length), key);
         QVERIFY(part);
         QCOMPARE(*part, scrambled->first(length));
-        const std::optional<QByteArray> back = decodiereBytes(part->first(length), key);
+        const std::optional<QByteArray> back = unscrambleBytes(part->first(length), key);
         QVERIFY(back);
         QCOMPARE(*back, text.first(length));
     }
@@ -372,8 +372,8 @@ void tst_Cipher::overflowFails()
     // The key advances after the last character too, so a text one longer than the good steps
     // fails even when every code fits.
     const QByteArray text(goodSteps + 1, '\xff');
-    QVERIFY(!codiereBytes(text, key));
-    QVERIFY(!decodiereBytes(text, key));
+    QVERIFY(!scrambleBytes(text, key));
+    QVERIFY(!unscrambleBytes(text, key));
     QVERIFY(!CodiereText(Windows1252::toUnicode(text), key));
     QVERIFY(!DecodiereText(Windows1252::toUnicode(text), key));
 }
@@ -398,14 +398,14 @@ void tst_Cipher::lengthLimit()
     QFETCH(bool, ok);
 
     const QByteArray text = cyclingCodes(length);
-    const std::optional<QByteArray> scrambled = codiereBytes(text, key);
+    const std::optional<QByteArray> scrambled = scrambleBytes(text, key);
     QCOMPARE(scrambled.has_value(), ok);
-    QCOMPARE(decodiereBytes(text, key).has_value(), ok);
+    QCOMPARE(unscrambleBytes(text, key).has_value(), ok);
     QCOMPARE(CodiereText(Windows1252::toUnicode(text), key).has_value(), ok);
     if (!ok)
         return;
     QCOMPARE(scrambled->size(), length);
-    const std::optional<QByteArray> restored = decodiereBytes(*scrambled, key);
+    const std::optional<QByteArray> restored = unscrambleBytes(*scrambled, key);
     QVERIFY(restored);
     QVERIFY(*restored == text);
 }

@@ -1,9 +1,9 @@
 // The workstation configuration file KTClient.cfg: the bytes the writer produces, the filler, the
 // whole-file reads and writes, and the reader against small files of every shape.
 
+#include "config/configfileformat.h"
 #include "config/dateizugriff.h"
 #include "config/fuelltext.h"
-#include "config/konfigformat.h"
 #include "config/konfiginhalt.h"
 #include "config/pruefekonfigdatei.h"
 #include "config/textzwischen.h"
@@ -60,7 +60,7 @@ QByteArray shiftedByOne(const QByteArray &plain)
 }
 
 // A random source that gives r every time; 33/96 draws b = 65, "A".
-Zufallsquelle always(double r)
+RandomSource always(double r)
 {
     return [r] { return r; };
 }
@@ -86,9 +86,9 @@ struct Parts
     }
 };
 
-const KonfigDaten kProfessional{Edition::Professional, QStringLiteral("\\\\srv\\Kontora\\"),
-                                QStringLiteral("SRV\\SQL"), QStringLiteral("sa"),
-                                QStringLiteral("geheim")};
+const ConfigFileData kProfessional{Edition::Professional, QStringLiteral("\\\\srv\\Kontora\\"),
+                                   QStringLiteral("SRV\\SQL"), QStringLiteral("sa"),
+                                   QStringLiteral("geheim")};
 
 const ConfigFileValues *values(const ConfigFileReading &reading)
 {
@@ -148,7 +148,7 @@ private Q_SLOTS:
 
 void tst_KonfigDatei::golden_data()
 {
-    QTest::addColumn<KonfigDaten>("daten");
+    QTest::addColumn<ConfigFileData>("daten");
     QTest::addColumn<QByteArray>("expected");
 
     QTest::newRow("Professional") << kProfessional << Parts().bytes();
@@ -159,8 +159,8 @@ void tst_KonfigDatei::golden_data()
     umlauts.login = QByteArray();
     umlauts.password = shiftedByOne(codes({'G', 0xDF, 0x80, 0xFF}));
     QTest::newRow("Windows-1252, empty login")
-        << KonfigDaten{Edition::Professional, QStringLiteral("D:\\Büro\\"), QStringLiteral("PC-Ä"),
-                       QString(), QStringLiteral("Gß€ÿ")}
+        << ConfigFileData{Edition::Professional, QStringLiteral("D:\\Büro\\"),
+                          QStringLiteral("PC-Ä"), QString(), QStringLiteral("Gß€ÿ")}
         << umlauts.bytes();
 
     // The login of the hidden field is not written; "~.~" stands in its place.
@@ -171,21 +171,21 @@ void tst_KonfigDatei::golden_data()
     smallBusiness.login = codes({0x7F, 0x2F, 0x7F});
     smallBusiness.password = QByteArray();
     QTest::newRow("Small-Business")
-        << KonfigDaten{Edition::SmallBusiness, QStringLiteral("/srv/kontora/"), QString(),
-                       QStringLiteral("sa"), QString()}
+        << ConfigFileData{Edition::SmallBusiness, QStringLiteral("/srv/kontora/"), QString(),
+                          QStringLiteral("sa"), QString()}
         << smallBusiness.bytes();
 
     Parts unmappable;
     unmappable.server = shiftedByOne("S?RV");
     QTest::newRow("a character Windows-1252 lacks")
-        << KonfigDaten{Edition::Professional, kProfessional.dataDir, QStringLiteral("SΩRV"),
-                       kProfessional.login, kProfessional.password}
+        << ConfigFileData{Edition::Professional, kProfessional.dataDir, QStringLiteral("SΩRV"),
+                          kProfessional.login, kProfessional.password}
         << unmappable.bytes();
 }
 
 void tst_KonfigDatei::golden()
 {
-    QFETCH(KonfigDaten, daten);
+    QFETCH(ConfigFileData, daten);
     QFETCH(QByteArray, expected);
 
     const std::optional<QByteArray> inhalt = KonfigInhalt(daten, kShiftByOne, always(kDrawsA));
@@ -200,26 +200,26 @@ void tst_KonfigDatei::golden()
 
 void tst_KonfigDatei::totalLength_data()
 {
-    QTest::addColumn<KonfigDaten>("daten");
+    QTest::addColumn<ConfigFileData>("daten");
 
     QTest::newRow("Professional") << kProfessional;
     QTest::newRow("Professional, empty fields")
-        << KonfigDaten{Edition::Professional, QStringLiteral("C:\\"), {}, {}, {}};
-    QTest::newRow("Small-Business, login counts 3") << KonfigDaten{
+        << ConfigFileData{Edition::Professional, QStringLiteral("C:\\"), {}, {}, {}};
+    QTest::newRow("Small-Business, login counts 3") << ConfigFileData{
         Edition::SmallBusiness, QStringLiteral("\\\\nas\\daten\\Kontora\\"),
         QStringLiteral("server"), QStringLiteral("a longer login"), QStringLiteral("pw")};
 }
 
 void tst_KonfigDatei::totalLength()
 {
-    QFETCH(KonfigDaten, daten);
+    QFETCH(ConfigFileData, daten);
 
     const qsizetype login = daten.edition == Edition::SmallBusiness ? 3 : daten.login.size();
     const qsizetype expected = 3 + 1 + 1 + daten.dataDir.size() + 2 + 18 + 10 +
                                daten.server.size() + 11 + login + 9 + 10 + 11 +
                                daten.password.size() + 12 + 24 + 5 + 2;
     const std::optional<QByteArray> inhalt =
-        KonfigInhalt(daten, Settings::defaults().fileKey, systemZufall);
+        KonfigInhalt(daten, Settings::defaults().fileKey, systemRandom);
     QVERIFY(inhalt);
     QCOMPARE(inhalt->size() + 2, expected);
 }
@@ -227,8 +227,8 @@ void tst_KonfigDatei::totalLength()
 void tst_KonfigDatei::savedTwiceDiffersInFillersOnly()
 {
     const CipherKey key = Settings::defaults().fileKey;
-    const std::optional<QByteArray> first = KonfigInhalt(kProfessional, key, systemZufall);
-    const std::optional<QByteArray> second = KonfigInhalt(kProfessional, key, systemZufall);
+    const std::optional<QByteArray> first = KonfigInhalt(kProfessional, key, systemRandom);
+    const std::optional<QByteArray> second = KonfigInhalt(kProfessional, key, systemRandom);
     QVERIFY(first && second);
     QCOMPARE(first->size(), second->size());
 
@@ -250,21 +250,21 @@ void tst_KonfigDatei::savedTwiceDiffersInFillersOnly()
 
 void tst_KonfigDatei::buildThatFailsGivesNothing_data()
 {
-    QTest::addColumn<KonfigDaten>("daten");
+    QTest::addColumn<ConfigFileData>("daten");
 
-    KonfigDaten tooLong = kProfessional;
-    tooLong.password = QString(KonfigFormat::kLaengsterText + 1, u'x');
+    ConfigFileData tooLong = kProfessional;
+    tooLong.password = QString(ConfigFileFormat::kLaengsterText + 1, u'x');
     QTest::newRow("a field longer than the scrambler takes") << tooLong;
 
-    KonfigDaten longPath = kProfessional;
-    longPath.dataDir = QString(KonfigFormat::kLaengsterText + 1, u'd');
+    ConfigFileData longPath = kProfessional;
+    longPath.dataDir = QString(ConfigFileFormat::kLaengsterText + 1, u'd');
     QTest::newRow("a path longer than Windows takes") << longPath;
 }
 
 void tst_KonfigDatei::buildThatFailsGivesNothing()
 {
-    QFETCH(KonfigDaten, daten);
-    QVERIFY(!KonfigInhalt(daten, Settings::defaults().fileKey, systemZufall));
+    QFETCH(ConfigFileData, daten);
+    QVERIFY(!KonfigInhalt(daten, Settings::defaults().fileKey, systemRandom));
 }
 
 // What the writer writes, the reader reads, with the key the settings give by default.
@@ -273,10 +273,10 @@ void tst_KonfigDatei::defaultKeyRoundTrip()
     const CipherKey key = Settings::defaults().fileKey;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("KTClient.cfg"));
-    const KonfigDaten daten{Edition::Professional, QStringLiteral("\\\\srv\\Daten Kontora\\"),
-                            QStringLiteral("SRV\\SQLEXPRESS"), QStringLiteral("kontora_user"),
-                            QStringLiteral("p;\r\n\"ß€")};
-    const std::optional<QByteArray> inhalt = KonfigInhalt(daten, key, systemZufall);
+    const ConfigFileData daten{Edition::Professional, QStringLiteral("\\\\srv\\Daten Kontora\\"),
+                               QStringLiteral("SRV\\SQLEXPRESS"), QStringLiteral("kontora_user"),
+                               QStringLiteral("p;\r\n\"ß€")};
+    const std::optional<QByteArray> inhalt = KonfigInhalt(daten, key, systemRandom);
     QVERIFY(inhalt);
     QVERIFY(SchreibeDatei(path, *inhalt));
     QCOMPARE(PruefeKonfigDatei(path, daten, key), ConfigFileStatus::Ok);
@@ -328,12 +328,12 @@ void tst_KonfigDatei::fillerLength()
 {
     QFETCH(int, n);
     QFETCH(int, length);
-    QCOMPARE(ErzeugeFuelltext(n, systemZufall).size(), length);
+    QCOMPARE(ErzeugeFuelltext(n, systemRandom).size(), length);
 }
 
 void tst_KonfigDatei::productionFillerStaysInItsSet()
 {
-    const QByteArray filler = ErzeugeFuelltext(20000, systemZufall);
+    const QByteArray filler = ErzeugeFuelltext(20000, systemRandom);
     QSet<int> seen;
     for (char c : filler) {
         const int b = static_cast<unsigned char>(c);
@@ -388,12 +388,13 @@ void tst_KonfigDatei::leseDateiMissing()
 // Every field as long as it can be: the file is as large as a valid file can be, and is read.
 void tst_KonfigDatei::largestFileIsRead()
 {
-    const qsizetype longest = KonfigFormat::kLaengsterText;
-    const KonfigDaten daten{Edition::Professional, QString(longest, u'd'), QString(longest, u's'),
-                            QString(longest, u'l'), QString(longest, u'p')};
-    const std::optional<QByteArray> inhalt = KonfigInhalt(daten, kShiftByOne, systemZufall);
+    const qsizetype longest = ConfigFileFormat::kLaengsterText;
+    const ConfigFileData daten{Edition::Professional, QString(longest, u'd'),
+                               QString(longest, u's'), QString(longest, u'l'),
+                               QString(longest, u'p')};
+    const std::optional<QByteArray> inhalt = KonfigInhalt(daten, kShiftByOne, systemRandom);
     QVERIFY(inhalt);
-    QCOMPARE(inhalt->size() + 2, KonfigFormat::kGroessteDatei);
+    QCOMPARE(inhalt->size() + 2, ConfigFileFormat::kGroessteDatei);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("KTClient.cfg"));
     QVERIFY(SchreibeDatei(path, *inhalt));
@@ -540,7 +541,7 @@ void tst_KonfigDatei::reader_data()
 
     // The scrambler refuses a field longer than it takes.
     Parts longField;
-    longField.password = QByteArray(KonfigFormat::kLaengsterText + 1, 'p');
+    longField.password = QByteArray(ConfigFileFormat::kLaengsterText + 1, 'p');
     refused("a field too long to unscramble", longField.bytes(), ConfigFileStatus::Damaged);
 }
 
@@ -570,19 +571,19 @@ void tst_KonfigDatei::reader()
 void tst_KonfigDatei::verify_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<KonfigDaten>("expected");
+    QTest::addColumn<ConfigFileData>("expected");
     QTest::addColumn<ConfigFileStatus>("result");
 
     QTest::newRow("all equal") << Parts().bytes() << kProfessional << ConfigFileStatus::Ok;
     const auto differing = [](const char *name, auto change) {
-        KonfigDaten expected = kProfessional;
+        ConfigFileData expected = kProfessional;
         change(expected);
         QTest::newRow(name) << Parts().bytes() << expected << ConfigFileStatus::Differs;
     };
-    differing("path", [](KonfigDaten &d) { d.dataDir = QStringLiteral("\\\\srv\\kontora\\"); });
-    differing("server in another case", [](KonfigDaten &d) { d.server = d.server.toLower(); });
-    differing("login", [](KonfigDaten &d) { d.login = QStringLiteral("sa "); });
-    differing("password", [](KonfigDaten &d) { d.password = QStringLiteral("Geheim"); });
+    differing("path", [](ConfigFileData &d) { d.dataDir = QStringLiteral("\\\\srv\\kontora\\"); });
+    differing("server in another case", [](ConfigFileData &d) { d.server = d.server.toLower(); });
+    differing("login", [](ConfigFileData &d) { d.login = QStringLiteral("sa "); });
+    differing("password", [](ConfigFileData &d) { d.password = QStringLiteral("Geheim"); });
 
     Parts noEdition;
     noEdition.edition = QByteArray();
@@ -592,7 +593,7 @@ void tst_KonfigDatei::verify_data()
     Parts smallBusiness;
     smallBusiness.edition = "2";
     smallBusiness.login = shiftedByOne("~.~");
-    KonfigDaten noLogin = kProfessional;
+    ConfigFileData noLogin = kProfessional;
     noLogin.login.clear();
     QTest::newRow("~.~ counts as no login")
         << smallBusiness.bytes() << noLogin << ConfigFileStatus::Ok;
@@ -606,7 +607,7 @@ void tst_KonfigDatei::verify_data()
 void tst_KonfigDatei::verify()
 {
     QFETCH(QByteArray, file);
-    QFETCH(KonfigDaten, expected);
+    QFETCH(ConfigFileData, expected);
     QFETCH(ConfigFileStatus, result);
 
     QTemporaryDir dir;

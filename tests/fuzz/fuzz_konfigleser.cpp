@@ -18,11 +18,11 @@
 namespace {
 
 // The values of the sound Professional file among the sample files.
-const KonfigDaten kErwartet{Edition::Professional, QStringLiteral("\\\\srv\\Kontora\\"),
-                            QStringLiteral("SRV\\SQL"), QStringLiteral("sa"),
-                            QStringLiteral("geheim")};
+const ConfigFileData kErwartet{Edition::Professional, QStringLiteral("\\\\srv\\Kontora\\"),
+                               QStringLiteral("SRV\\SQL"), QStringLiteral("sa"),
+                               QStringLiteral("geheim")};
 
-void verlange(bool bedingung, const char *was)
+void require(bool bedingung, const char *was)
 {
     if (bedingung)
         return;
@@ -30,7 +30,7 @@ void verlange(bool bedingung, const char *was)
     std::abort();
 }
 
-bool istLeseFehler(ConfigFileStatus status)
+bool isReadingFailure(ConfigFileStatus status)
 {
     return status == ConfigFileStatus::InvalidOrDamaged || status == ConfigFileStatus::Damaged;
 }
@@ -46,35 +46,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArrayView bytes(data, qsizetype(size));
     {
         QFile file(path);
-        verlange(file.open(QIODevice::WriteOnly) &&
-                     file.write(bytes.data(), bytes.size()) == bytes.size(),
-                 "cannot write the input file");
+        require(file.open(QIODevice::WriteOnly) &&
+                    file.write(bytes.data(), bytes.size()) == bytes.size(),
+                "cannot write the input file");
     }
 
     // Verify mode through the file, as the save link reads it back.
     const ConfigFileStatus geprueft = PruefeKonfigDatei(path, kErwartet, key);
-    verlange(geprueft == ConfigFileStatus::Ok || geprueft == ConfigFileStatus::Differs ||
-                 istLeseFehler(geprueft),
-             "verify mode gave a text outside its table");
+    require(geprueft == ConfigFileStatus::Ok || geprueft == ConfigFileStatus::Differs ||
+                isReadingFailure(geprueft),
+            "verify mode gave a text outside its table");
 
     // The content as the file gave it, and apply mode's choice of the edition.
     const ConfigFileReading lesung = parseConfigContent(Windows1252::toUnicode(bytes), key);
     if (const ConfigFileStatus *ergebnis = std::get_if<ConfigFileStatus>(&lesung)) {
-        verlange(istLeseFehler(*ergebnis), "reading gave a text outside its table");
-        verlange(*ergebnis == geprueft, "reading the content and the file differ");
+        require(isReadingFailure(*ergebnis), "reading gave a text outside its table");
+        require(*ergebnis == geprueft, "reading the content and the file differ");
         return 0;
     }
     const ConfigFileValues &werte = std::get<ConfigFileValues>(lesung);
-    verlange(compareConfig(werte, kErwartet) == geprueft,
-             "comparing the content and the file differ");
+    require(compareConfig(werte, kErwartet) == geprueft,
+            "comparing the content and the file differ");
     const std::variant<Edition, ConfigFileStatus> edition = configFileEdition(werte);
     if (const Edition *gewaehlt = std::get_if<Edition>(&edition)) {
-        verlange(*gewaehlt == Edition::SmallBusiness || *gewaehlt == Edition::Professional,
-                 "apply mode chose an edition that cannot be set up");
+        require(*gewaehlt == Edition::SmallBusiness || *gewaehlt == Edition::Professional,
+                "apply mode chose an edition that cannot be set up");
     } else {
         const ConfigFileStatus status = std::get<ConfigFileStatus>(edition);
-        verlange(status == ConfigFileStatus::Damaged || status == ConfigFileStatus::Invalid,
-                 "apply mode gave a text outside its table");
+        require(status == ConfigFileStatus::Damaged || status == ConfigFileStatus::Invalid,
+                "apply mode gave a text outside its table");
     }
     return 0;
 }

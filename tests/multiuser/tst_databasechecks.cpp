@@ -2,7 +2,7 @@
 // while a check runs and after each outcome, with PostgreSQL in the SQL Server's place and a
 // silent server that lets the 5-second timeout run out.
 
-#include "app/startup.h"
+#include "app/assistantmain.h"
 #include "closerefusal.h"
 #include "formcontrol.h"
 #include "formteardown.h"

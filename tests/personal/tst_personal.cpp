@@ -1,9 +1,9 @@
 // The Personal edition through the form, from the click on its link to the started product:
 // real folders, the real registry store, the progress and completion page.
 
-#include "app/startup.h"
+#include "app/assistantmain.h"
 #include "closerefusal.h"
-#include "common/verzeichnisexistiert.h"
+#include "common/directoryexists.h"
 #include "formcontrol.h"
 #include "formteardown.h"
 #include "personalinstallation.h"
@@ -446,7 +446,7 @@ void tst_Personal::directorySearch()
     QVERIFY(QFile::link(QStringLiteral("Ordner"), root.filePath(QStringLiteral("Verweis"))));
     Installation::write(root.filePath(QStringLiteral("Datei")), "no folder");
 
-    QCOMPARE(VerzeichnisExistiert(path.isEmpty() ? path : root.path() + u'/' + path), found);
+    QCOMPARE(directoryExists(path.isEmpty() ? path : root.path() + u'/' + path), found);
 }
 
 QTEST_MAIN(tst_Personal)

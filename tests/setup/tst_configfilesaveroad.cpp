@@ -20,14 +20,14 @@ Q_DECLARE_METATYPE(Edition)
 
 namespace {
 
-const KonfigDaten kProfessional{Edition::Professional,
-                                {},
-                                QStringLiteral("SQLSRV\\KONTORA"),
-                                QStringLiteral("sa"),
-                                QStringLiteral("Geheim;1")};
+const ConfigFileData kProfessional{Edition::Professional,
+                                   {},
+                                   QStringLiteral("SQLSRV\\KONTORA"),
+                                   QStringLiteral("sa"),
+                                   QStringLiteral("Geheim;1")};
 
 // What page 7 holds for the station's shared data directory.
-KonfigDaten pageInput(const BaseDataInstallation &station, KonfigDaten page = kProfessional)
+ConfigFileData pageInput(const BaseDataInstallation &station, ConfigFileData page = kProfessional)
 {
     page.dataDir = station.sharedDir();
     return page;
@@ -125,7 +125,7 @@ void tst_ConfigFileSaveRoad::completesAtTheEnd()
     QVERIFY(module.start(station.clientFolder()));
     RecordingView view;
     ConfigFileSave road(view, global());
-    KonfigDaten page = pageInput(station);
+    ConfigFileData page = pageInput(station);
     page.edition = edition;
     page.login = pageLogin;
     if (edition == Edition::SmallBusiness)
@@ -204,7 +204,7 @@ void tst_ConfigFileSaveRoad::saveFails()
         global().settings.fileKey = {78, {100, 4, 35, 61, 77, 93, 50, 92, 55}};
     RecordingView view;
     ConfigFileSave road(view, global());
-    KonfigDaten page = pageInput(station);
+    ConfigFileData page = pageInput(station);
     page.server = server;
 
     QCOMPARE(road.save(chosen, page, std::nullopt), ConfigFileSave::Outcome::Failed);

@@ -109,7 +109,7 @@ void tst_FurtherWorkstationRoad::smallBusiness()
     RecordingView view;
     FurtherWorkstation road(view, global());
 
-    QCOMPARE(road.Einrichten(), status);
+    QCOMPARE(road.setUp(), status);
 
     QCOMPARE(messageIds(module.requests()), messages);
     QCOMPARE(road.edition(), Edition::SmallBusiness);
@@ -169,7 +169,7 @@ void tst_FurtherWorkstationRoad::professional()
     RecordingView view;
     FurtherWorkstation road(view, global());
 
-    QCOMPARE(road.Einrichten(), status);
+    QCOMPARE(road.setUp(), status);
 
     QCOMPARE(road.edition(), Edition::Professional);
     // Taken over from the file, whatever the server said.
@@ -201,9 +201,9 @@ void tst_FurtherWorkstationRoad::refusedFile_data()
     QTest::addColumn<bool>("takenOver");  // the file's values are in the module state
 
     const auto file = [](Edition edition, const QString &login) {
-        const KonfigDaten daten{edition, QStringLiteral("/srv/netz/"), QStringLiteral("SRV"), login,
-                                QStringLiteral("pw")};
-        return QByteArray(*KonfigInhalt(daten, Settings::defaults().fileKey, systemZufall) +
+        const ConfigFileData daten{edition, QStringLiteral("/srv/netz/"), QStringLiteral("SRV"),
+                                   login, QStringLiteral("pw")};
+        return QByteArray(*KonfigInhalt(daten, Settings::defaults().fileKey, systemRandom) +
                           "\r\n");
     };
     QTest::newRow("no file") << QByteArray("none") << ConfigFileStatus::Missing
@@ -222,7 +222,7 @@ void tst_FurtherWorkstationRoad::refusedFile_data()
         << QStringLiteral("Die Konfigurationsdatei 'KTClient.cfg' ist beschädigt.") << true;
     QTest::newRow("a relative data directory")
         << QByteArray(*KonfigInhalt({Edition::SmallBusiness, QStringLiteral("netz/"), {}, {}, {}},
-                                    Settings::defaults().fileKey, systemZufall) +
+                                    Settings::defaults().fileKey, systemRandom) +
                       "\r\n")
         << ConfigFileStatus::InvalidOrDamaged
         << QStringLiteral("Die Konfigurationsdatei 'KTClient.cfg' ist ungültig oder beschädigt.")
@@ -245,7 +245,7 @@ void tst_FurtherWorkstationRoad::refusedFile()
     RecordingView view;
     FurtherWorkstation road(view, global());
 
-    QCOMPARE(road.Einrichten(), status);
+    QCOMPARE(road.setUp(), status);
 
     if (message == QStringLiteral("missing"))
         message = QStringLiteral("Die Arbeitsplatzkonfigurationsdatei ('KTClient.cfg') existiert "
@@ -290,7 +290,7 @@ void tst_FurtherWorkstationRoad::unreachableDataDirectory()
     RecordingView view;
     FurtherWorkstation road(view, global());
 
-    QCOMPARE(road.Einrichten(), ConfigFileStatus::DataDirUnreachable);
+    QCOMPARE(road.setUp(), ConfigFileStatus::DataDirUnreachable);
 
     QCOMPARE(view.calls, QStringList());
     QCOMPARE(module.requests().size(), 1);

@@ -36,7 +36,7 @@ void runRoad(RecordingView &view)
 {
     const SystemServices services(global().settings.personalBaseFolder);
     PersonalSetup road(view, global(), services);
-    road.EinrichtenPersonal();
+    road.setUp();
 }
 
 // The person in front of the screen, answering message boxes one after the other; it also notes

@@ -1,9 +1,7 @@
 // The Professional road of a new multi-user installation without the window: the connection
-// test and the OK of its page, and the test of page 7 that both multi-user editions use, with
-// PostgreSQL in the SQL Server's place (the fixture's server), a Jet file of the Jet writer read
-// through MDBTools, real folders and a recording view in the form's place.
+// test and the OK of its page, with PostgreSQL in the SQL Server's place (the fixture's server),
+// real folders and a recording view in the form's place.
 
-#include "common/edition.h"
 #include "configfilecontent.h"
 #include "firstworkstation.h"
 #include "recordingview.h"
@@ -15,8 +13,6 @@
 #include <QTest>
 
 using Platform::Request;
-
-Q_DECLARE_METATYPE(Edition)
 
 namespace {
 
@@ -50,8 +46,6 @@ private Q_SLOTS:
     void setsUp();
     void refusals_data();
     void refusals();
-    void configurationTest_data();
-    void configurationTest();
 };
 
 void tst_ProfessionalRoad::initTestCase()
@@ -182,62 +176,6 @@ void tst_ProfessionalRoad::refusals()
     QCOMPARE(refusal.style, 65584);
     QCOMPARE(treeSnapshot(station.konfig(), true), konfig);
     QVERIFY(!QFileInfo::exists(station.configFile()));
-}
-
-void tst_ProfessionalRoad::configurationTest_data()
-{
-    QTest::addColumn<Edition>("edition");
-    QTest::addColumn<QStringList>("markers");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<bool>("ready");
-
-    const QStringList both{kNoteMarker, kMarker};
-    QTest::newRow("Small-Business, no Note.ini")
-        << Edition::SmallBusiness << QStringList{kMarker}
-        << QStringLiteral("konfiguration.nichtgefunden") << false;
-    QTest::newRow("Small-Business, no fields file")
-        << Edition::SmallBusiness << QStringList{kNoteMarker}
-        << QStringLiteral("konfiguration.ungueltig") << false;
-    QTest::newRow("Small-Business, ready")
-        << Edition::SmallBusiness << both << QStringLiteral("konfiguration.korrekt") << true;
-    QTest::newRow("Professional, ready")
-        << Edition::Professional << both << QStringLiteral("konfiguration.korrekt") << true;
-    QTest::newRow("Professional, no Note.ini")
-        << Edition::Professional << QStringList{kMarker}
-        << QStringLiteral("konfiguration.nichtgefunden") << false;
-}
-
-// The test of page 7: the edition's database, then the marker files of the directory.
-void tst_ProfessionalRoad::configurationTest()
-{
-    QFETCH(Edition, edition);
-    QFETCH(QStringList, markers);
-    QFETCH(QString, message);
-    QFETCH(bool, ready);
-    TestModule module;
-    FirstWorkstation station;
-    const QString shared = station.root() + QStringLiteral("/Geteilt/Kontora");
-    QDir().mkpath(shared);
-    for (const QString &marker : std::as_const(markers))
-        FirstWorkstation::write(shared + u'/' + marker, "marker");
-    QVERIFY(start(module, station));
-    RecordingView view;
-    ProfessionalSetup road(view, global());
-
-    const std::optional<bool> result = road.testConfiguration(
-        edition, edition == Edition::Professional ? serverFields() : SqlFields{}, shared);
-
-    QCOMPARE(result, std::optional(ready));
-    QCOMPARE(view.calls, edition == Edition::Professional
-                             ? kChecked
-                             : QStringList({QStringLiteral("databaseCheckStarted"),
-                                            QStringLiteral("databaseCheckFinished")}));
-    QCOMPARE(module.requests().size(), 1);
-    QCOMPARE(module.requests().constFirst().id, message);
-    // The directory as the person chose it.
-    if (!ready)
-        QVERIFY(module.requests().constFirst().text.endsWith(u'\'' + shared + u'\''));
-    QCOMPARE(global().dataDir, shared + u'/');
 }
 
 QTEST_GUILESS_MAIN(tst_ProfessionalRoad)

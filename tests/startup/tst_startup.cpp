@@ -1,5 +1,5 @@
+#include "app/assistantmain.h"
 #include "app/skin.h"
-#include "app/startup.h"
 #include "config/cipher.h"
 #include "formteardown.h"
 #include "platform/registry.h"

@@ -38,9 +38,9 @@ public:
 
 // A configuration file as the first workstation writes it, with the key of the settings; false
 // when it was not written.
-[[nodiscard]] inline bool writeConfigFile(const QString &path, const KonfigDaten &daten)
+[[nodiscard]] inline bool writeConfigFile(const QString &path, const ConfigFileData &daten)
 {
     const std::optional<QByteArray> inhalt =
-        KonfigInhalt(daten, Settings::defaults().fileKey, systemZufall);
+        KonfigInhalt(daten, Settings::defaults().fileKey, systemRandom);
     return inhalt && SchreibeDatei(path, *inhalt);
 }

@@ -31,7 +31,7 @@ public:
     QStringList logLines;
 
     // What configPageInput gives the roads.
-    KonfigDaten pageInput;
+    ConfigFileData pageInput;
 
     // True from copyStarted to copyFinished.
     bool copying() const { return m_progress != nullptr; }
@@ -65,7 +65,7 @@ public:
         m_progress = nullptr;
     }
     void showConfigFilePage() override { calls.append(QStringLiteral("showConfigFilePage")); }
-    KonfigDaten configPageInput() override { return pageInput; }
+    ConfigFileData configPageInput() override { return pageInput; }
     void databaseCheckStarted(bool testLinks) override
     {
         calls.append(testLinks ? QStringLiteral("databaseCheckStarted links")

@@ -3,7 +3,7 @@
 // A workstation for the tests of the configuration file through the form: a product installation
 // with base data, a shared data directory beside it, and what the tests ask of the form.
 
-#include "app/startup.h"
+#include "app/assistantmain.h"
 #include "basedatainstallation.h"
 #include "formcontrol.h"
 #include "platform/dialoghandler.h"

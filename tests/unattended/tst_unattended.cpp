@@ -322,7 +322,7 @@ void tst_Unattended::refused()
     if (kind == u"Jet database does not open")
         Station::write(shared + QStringLiteral("Daten/Contact.fdb"), QByteArray(8192, 'x'));
     Station::write(shared + kMarker, "fields");
-    KonfigDaten daten{Edition::SmallBusiness, shared, {}, {}, {}};
+    ConfigFileData daten{Edition::SmallBusiness, shared, {}, {}, {}};
     if (kind == u"edition 2 with a login")
         daten = {Edition::Professional, shared, QStringLiteral("SRV"), QStringLiteral("sa"),
                  QStringLiteral("pw")};

@@ -3,7 +3,7 @@
 // directory, and the input checks of the SQL Server fields. Real folders and the real registry
 // store. The save's own decisions are tested without the window in tst_configfilesaveroad.
 
-#include "config/konfigformat.h"
+#include "config/configfileformat.h"
 #include "config/pruefekonfigdatei.h"
 #include "formcontrol.h"
 #include "formteardown.h"
@@ -81,7 +81,7 @@ void tst_ConfigFile::smallBusinessSetUpWritesTheFile()
     QCOMPARE(currentPage(form), int(Page::ConfigFile));
     QVERIFY(control<TabPage>(form, "Hider")->isVisible());
     QVERIFY(control<HoverLink>(form, "lnkMakeKTClient")->isEnabled());
-    const KonfigDaten expected{Edition::SmallBusiness, shared, {}, {}, {}};
+    const ConfigFileData expected{Edition::SmallBusiness, shared, {}, {}, {}};
     const CipherKey key = Settings::defaults().fileKey;
     QCOMPARE(PruefeKonfigDatei(station.configFile(), expected, key), ConfigFileStatus::Ok);
     QVERIFY(messages(m_module->requests()).isEmpty());
@@ -125,8 +125,9 @@ void tst_ConfigFile::saveReturnsToTheOpeningPage()
     QTest::mouseClick(control<HoverLink>(form, "lnkMakeKTClient"), Qt::LeftButton);
 
     QCOMPARE(currentPage(form), int(Page::FurtherWorkstation));
-    const KonfigDaten expected{Edition::Professional, station.sharedDir(), kProfessionalFields[0],
-                               kProfessionalFields[1], kProfessionalFields[2]};
+    const ConfigFileData expected{Edition::Professional, station.sharedDir(),
+                                  kProfessionalFields[0], kProfessionalFields[1],
+                                  kProfessionalFields[2]};
     QCOMPARE(PruefeKonfigDatei(chosen, expected, Settings::defaults().fileKey),
              ConfigFileStatus::Ok);
     // The copy in the product directory is gone; only the end of a set-up writes it anew.

@@ -182,9 +182,9 @@ void tst_FurtherWorkstation::refusedFile_data()
     QTest::addColumn<bool>("takenOver");  // the file's values are in the module state
 
     const auto file = [](Edition edition, const QString &login) {
-        const KonfigDaten daten{edition, QStringLiteral("/srv/netz/"), QStringLiteral("SRV"), login,
-                                QStringLiteral("pw")};
-        return QByteArray(*KonfigInhalt(daten, Settings::defaults().fileKey, systemZufall) +
+        const ConfigFileData daten{edition, QStringLiteral("/srv/netz/"), QStringLiteral("SRV"),
+                                   login, QStringLiteral("pw")};
+        return QByteArray(*KonfigInhalt(daten, Settings::defaults().fileKey, systemRandom) +
                           "\r\n");
     };
     QTest::newRow("no file") << QByteArray("none") << QStringLiteral("missing") << false;

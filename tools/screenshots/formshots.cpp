@@ -6,7 +6,7 @@
 //   PROGRAM_FOLDER: the assistant's folder in a product folder (…/RizezuduDuzuzer/Client), with
 //   the skin in the product folder.
 
-#include "app/startup.h"
+#include "app/assistantmain.h"
 #include "wizard/controls/hoverlink.h"
 #include "wizard/controls/pushbutton.h"
 #include "wizard/controls/tabpage.h"

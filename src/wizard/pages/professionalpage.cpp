@@ -1,6 +1,6 @@
 #include "wizard/pages/professionalpage.h"
 
-#include "setup/zugangsdaten.h"
+#include "setup/inputcheck.h"
 #include "startup/global.h"
 #include "wizard/controls/flatedit.h"
 #include "wizard/controls/hoverlink.h"
@@ -59,9 +59,9 @@ void ProfessionalPage::aboutToShow()
 void ProfessionalPage::checkInput()
 {
     build();
-    m_cmdProEdOK->setEnabled(eingabeVollstaendig(::Edition::Professional, m_txtLogin[0]->text(),
-                                                 m_txtLogin[2]->text(), m_txtLogin[3]->text(),
-                                                 DataDirLinks::chosenDirectory(m_lnkNetzDir)));
+    m_cmdProEdOK->setEnabled(inputComplete(::Edition::Professional, m_txtLogin[0]->text(),
+                                           m_txtLogin[2]->text(), m_txtLogin[3]->text(),
+                                           DataDirLinks::chosenDirectory(m_lnkNetzDir)));
 }
 
 SqlFields ProfessionalPage::sqlFields()

@@ -1,7 +1,7 @@
 #include "wizard/pages/smallbusinesspage.h"
 
+#include "setup/inputcheck.h"
 #include "setup/smallbusinesssetup.h"
-#include "setup/zugangsdaten.h"
 #include "startup/global.h"
 #include "wizard/controls/hoverlink.h"
 #include "wizard/controls/label.h"
@@ -43,7 +43,7 @@ void SmallBusinessPage::checkInput(::Edition edition)
 {
     build();
     m_cmdSBEdOK->setEnabled(
-        eingabeVollstaendig(edition, {}, {}, {}, DataDirLinks::chosenDirectory(m_lnkNetzDir)));
+        inputComplete(edition, {}, {}, {}, DataDirLinks::chosenDirectory(m_lnkNetzDir)));
 }
 
 QString SmallBusinessPage::dataDirCaption()

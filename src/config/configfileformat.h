@@ -15,7 +15,7 @@
 // followed by CR LF. The SQL fields are scrambled and may hold any byte but 0, so the reader finds
 // them by searching for the delimiters. The bytes are given as escapes because they must not
 // depend on the encoding of this source file.
-namespace KonfigFormat {
+namespace ConfigFileFormat {
 
 // The file's name in the product directory and in the save dialog.
 inline constexpr QLatin1StringView kDateiname("KTClient.cfg");
@@ -48,4 +48,4 @@ inline constexpr qsizetype kFesteLaenge =
     kBegrenzer5.size() + kFuelltext3 + 1 + kBegrenzer6.size() + kZeilenende.size();
 inline constexpr qsizetype kGroessteDatei = kFesteLaenge + 4 * kLaengsterText;
 
-} // namespace KonfigFormat
+} // namespace ConfigFileFormat
