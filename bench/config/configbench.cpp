@@ -2,7 +2,7 @@
 // write it, read it back in verify mode - against writing and reading the same bytes with plain
 // file calls, in the same run, and prints the ratio of the medians. Then runs the reader over
 // every file of the given corpus folders (the fuzz corpus) and prints its throughput.
-#include "config/dateizugriff.h"
+#include "config/fileaccess.h"
 #include "config/konfiginhalt.h"
 #include "config/pruefekonfigdatei.h"
 #include "config/windows1252.h"

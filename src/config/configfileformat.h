@@ -18,34 +18,34 @@
 namespace ConfigFileFormat {
 
 // The file's name in the product directory and in the save dialog.
-inline constexpr QLatin1StringView kDateiname("KTClient.cfg");
+inline constexpr QLatin1StringView kFileName("KTClient.cfg");
 
 inline constexpr QByteArrayView kMagic("~#a");
-inline constexpr QByteArrayView kTrenner(";");
-inline constexpr QByteArrayView kPfadEnde(";\r");
-inline constexpr QByteArrayView kBegrenzer1("0_dLl7=WZT");
-inline constexpr QByteArrayView kBegrenzer2("sAsEehSc_uZ");
-inline constexpr QByteArrayView kBegrenzer3("iP\xDC~U\xF6\xB4\xF6\xE4");
-inline constexpr QByteArrayView kBegrenzer4("icy<H\xDC\xDEvP\xC4\xE4");
-inline constexpr QByteArrayView kBegrenzer5("2#49~T9k@m-s");
-inline constexpr QByteArrayView kBegrenzer6("Pz\xDC\xE4_");
-inline constexpr QByteArrayView kZeilenende("\r\n");
+inline constexpr QByteArrayView kSeparator(";");
+inline constexpr QByteArrayView kPathEnd(";\r");
+inline constexpr QByteArrayView kDelimiter1("0_dLl7=WZT");
+inline constexpr QByteArrayView kDelimiter2("sAsEehSc_uZ");
+inline constexpr QByteArrayView kDelimiter3("iP\xDC~U\xF6\xB4\xF6\xE4");
+inline constexpr QByteArrayView kDelimiter4("icy<H\xDC\xDEvP\xC4\xE4");
+inline constexpr QByteArrayView kDelimiter5("2#49~T9k@m-s");
+inline constexpr QByteArrayView kDelimiter6("Pz\xDC\xE4_");
+inline constexpr QByteArrayView kLineEnd("\r\n");
 
 // The count passed to ErzeugeFuelltext for each filler, one less than its length.
-inline constexpr qint32 kFuelltext1 = 17;
-inline constexpr qint32 kFuelltext2 = 9;
-inline constexpr qint32 kFuelltext3 = 23;
+inline constexpr qint32 kFiller1 = 17;
+inline constexpr qint32 kFiller2 = 9;
+inline constexpr qint32 kFiller3 = 23;
 
 // The login field of a Small-Business file, which has no SQL login.
-inline constexpr QByteArrayView kKeinLogin("~.~");
+inline constexpr QByteArrayView kNoLogin("~.~");
 
 // The largest file that can be valid: the fixed parts, and for the path and each SQL field the
 // most a Windows path or a scrambled text can hold. The reader takes nothing larger.
-inline constexpr qsizetype kLaengsterText = 32767;
-inline constexpr qsizetype kFesteLaenge =
-    kMagic.size() + 1 + kTrenner.size() + kPfadEnde.size() + kFuelltext1 + 1 + kBegrenzer1.size() +
-    kBegrenzer2.size() + kBegrenzer3.size() + kFuelltext2 + 1 + kBegrenzer4.size() +
-    kBegrenzer5.size() + kFuelltext3 + 1 + kBegrenzer6.size() + kZeilenende.size();
-inline constexpr qsizetype kGroessteDatei = kFesteLaenge + 4 * kLaengsterText;
+inline constexpr qsizetype kLongestText = 32767;
+inline constexpr qsizetype kFixedLength =
+    kMagic.size() + 1 + kSeparator.size() + kPathEnd.size() + kFiller1 + 1 + kDelimiter1.size() +
+    kDelimiter2.size() + kDelimiter3.size() + kFiller2 + 1 + kDelimiter4.size() +
+    kDelimiter5.size() + kFiller3 + 1 + kDelimiter6.size() + kLineEnd.size();
+inline constexpr qsizetype kLargestFile = kFixedLength + 4 * kLongestText;
 
 } // namespace ConfigFileFormat

@@ -9,7 +9,7 @@ std::optional<QByteArray> KonfigInhalt(const ConfigFileData &daten, const Cipher
                                        const RandomSource &zufall)
 {
     const QByteArray login = daten.edition == Edition::SmallBusiness
-                                 ? kKeinLogin.toByteArray()
+                                 ? kNoLogin.toByteArray()
                                  : Windows1252::fromUnicode(daten.login);
     const std::optional<QByteArray> server =
         scrambleBytes(Windows1252::fromUnicode(daten.server), fileKey);
@@ -18,27 +18,27 @@ std::optional<QByteArray> KonfigInhalt(const ConfigFileData &daten, const Cipher
         scrambleBytes(Windows1252::fromUnicode(daten.password), fileKey);
     // The reader takes no longer path; Windows knows none either.
     const QByteArray dataDir = Windows1252::fromUnicode(daten.dataDir);
-    if (!server || !scrambledLogin || !password || dataDir.size() > kLaengsterText)
+    if (!server || !scrambledLogin || !password || dataDir.size() > kLongestText)
         return std::nullopt;
 
     // The fillers are drawn in the order of the file.
     QByteArray inhalt;
     inhalt.append(kMagic);
     inhalt.append(QByteArray::number(int(daten.edition)));
-    inhalt.append(kTrenner);
+    inhalt.append(kSeparator);
     inhalt.append(dataDir);
-    inhalt.append(kPfadEnde);
-    inhalt.append(ErzeugeFuelltext(kFuelltext1, zufall));
-    inhalt.append(kBegrenzer1);
+    inhalt.append(kPathEnd);
+    inhalt.append(ErzeugeFuelltext(kFiller1, zufall));
+    inhalt.append(kDelimiter1);
     inhalt.append(*server);
-    inhalt.append(kBegrenzer2);
+    inhalt.append(kDelimiter2);
     inhalt.append(*scrambledLogin);
-    inhalt.append(kBegrenzer3);
-    inhalt.append(ErzeugeFuelltext(kFuelltext2, zufall));
-    inhalt.append(kBegrenzer4);
+    inhalt.append(kDelimiter3);
+    inhalt.append(ErzeugeFuelltext(kFiller2, zufall));
+    inhalt.append(kDelimiter4);
     inhalt.append(*password);
-    inhalt.append(kBegrenzer5);
-    inhalt.append(ErzeugeFuelltext(kFuelltext3, zufall));
-    inhalt.append(kBegrenzer6);
+    inhalt.append(kDelimiter5);
+    inhalt.append(ErzeugeFuelltext(kFiller3, zufall));
+    inhalt.append(kDelimiter6);
     return inhalt;
 }

@@ -2,7 +2,7 @@
 
 #include "common/paths.h"
 #include "config/configfileformat.h"
-#include "config/dateizugriff.h"
+#include "config/fileaccess.h"
 #include "config/textzwischen.h"
 #include "config/windows1252.h"
 
@@ -14,8 +14,8 @@ using namespace ConfigFileFormat;
 
 // The frame of a sound file: the magic at the start and delimiter 6 among the last characters,
 // which leaves room for the CR LF that ends the file.
-constexpr qsizetype kRahmenEnde = kBegrenzer6.size() + kZeilenende.size();
-const QString kFehlt = QStringLiteral("~wrong~");
+constexpr qsizetype kFrameEnd = kDelimiter6.size() + kLineEnd.size();
+const QString kMissingField = QStringLiteral("~wrong~");
 
 QString text(QByteArrayView bytes)
 {
@@ -24,27 +24,27 @@ QString text(QByteArrayView bytes)
 
 // The markers as text, made once.
 const QString kMagicText = text(kMagic);
-const QString kTrennerText = text(kTrenner);
-const QString kPfadEndeText = text(kPfadEnde);
-const QString kBegrenzer1Text = text(kBegrenzer1);
-const QString kBegrenzer2Text = text(kBegrenzer2);
-const QString kBegrenzer3Text = text(kBegrenzer3);
-const QString kBegrenzer4Text = text(kBegrenzer4);
-const QString kBegrenzer5Text = text(kBegrenzer5);
-const QString kBegrenzer6Text = text(kBegrenzer6);
-const QString kKeinLoginText = text(kKeinLogin);
+const QString kSeparatorText = text(kSeparator);
+const QString kPathEndText = text(kPathEnd);
+const QString kDelimiter1Text = text(kDelimiter1);
+const QString kDelimiter2Text = text(kDelimiter2);
+const QString kDelimiter3Text = text(kDelimiter3);
+const QString kDelimiter4Text = text(kDelimiter4);
+const QString kDelimiter5Text = text(kDelimiter5);
+const QString kDelimiter6Text = text(kDelimiter6);
+const QString kNoLoginText = text(kNoLogin);
 
 bool hasFrame(const QString &inhalt)
 {
     return inhalt.startsWith(kMagicText) &&
-           QStringView(inhalt).right(kRahmenEnde).contains(kBegrenzer6Text);
+           QStringView(inhalt).right(kFrameEnd).contains(kDelimiter6Text);
 }
 
 // The scrambled field between two delimiters, unscrambled; nothing when it cannot be.
 std::optional<QString> feld(const QString &inhalt, const QString &start, const QString &end,
                             const CipherKey &fileKey)
 {
-    const std::optional<QString> scrambled = TextZwischen(inhalt, start, end, kFehlt);
+    const std::optional<QString> scrambled = TextZwischen(inhalt, start, end, kMissingField);
     if (!scrambled)
         return std::nullopt;
     return DecodiereText(*scrambled, fileKey);
@@ -77,7 +77,7 @@ QString configFileStatusText(ConfigFileStatus status, const QString &where)
     case ConfigFileStatus::Missing:
         return QStringLiteral("Die Arbeitsplatzkonfigurationsdatei ('KTClient.cfg') existiert "
                               "nicht im Installationsverzeichnis:\r\r  > '") +
-               QString(where).remove(kDateiname) +
+               QString(where).remove(kFileName) +
                QStringLiteral("'\r\rBitte erstellen und kopieren Sie diese Datei in dieses "
                               "Zielverzeichnis.");
     case ConfigFileStatus::DataDirUnreachable:
@@ -94,10 +94,10 @@ ConfigFileReading parseConfigContent(const QString &inhalt, const CipherKey &fil
     if (!hasFrame(inhalt))
         return ConfigFileStatus::InvalidOrDamaged;
     const std::optional<QString> dataDir =
-        TextZwischen(inhalt, kTrennerText, kPfadEndeText, kFehlt);
-    const std::optional<QString> server = feld(inhalt, kBegrenzer1Text, kBegrenzer2Text, fileKey);
-    const std::optional<QString> login = feld(inhalt, kBegrenzer2Text, kBegrenzer3Text, fileKey);
-    const std::optional<QString> password = feld(inhalt, kBegrenzer4Text, kBegrenzer5Text, fileKey);
+        TextZwischen(inhalt, kSeparatorText, kPathEndText, kMissingField);
+    const std::optional<QString> server = feld(inhalt, kDelimiter1Text, kDelimiter2Text, fileKey);
+    const std::optional<QString> login = feld(inhalt, kDelimiter2Text, kDelimiter3Text, fileKey);
+    const std::optional<QString> password = feld(inhalt, kDelimiter4Text, kDelimiter5Text, fileKey);
     if (!dataDir || !server || !login || !password)
         return ConfigFileStatus::Damaged;
     // The frame makes the content at least as long as magic and delimiter 6 together.
@@ -113,7 +113,7 @@ ConfigFileReading readConfigFile(const QString &path, const CipherKey &fileKey)
 
 ConfigFileStatus compareConfig(const ConfigFileValues &werte, const ConfigFileData &erwartet)
 {
-    const bool gleich = QString(werte.login).remove(kKeinLoginText) == erwartet.login &&
+    const bool gleich = QString(werte.login).remove(kNoLoginText) == erwartet.login &&
                         werte.password == erwartet.password && werte.server == erwartet.server &&
                         werte.dataDir == erwartet.dataDir;
     return gleich ? ConfigFileStatus::Ok : ConfigFileStatus::Differs;
@@ -133,7 +133,7 @@ std::variant<Edition, ConfigFileStatus> configFileEdition(const ConfigFileValues
     const char16_t e = werte.edition.unicode();
     if (e < u'0' || e > u'9')
         return ConfigFileStatus::Damaged;
-    if (e == u'2' && werte.login == kKeinLoginText)
+    if (e == u'2' && werte.login == kNoLoginText)
         return Edition::SmallBusiness;
     if (e == u'3')
         return Edition::Professional;

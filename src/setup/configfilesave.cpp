@@ -2,7 +2,7 @@
 
 #include "common/paths.h"
 #include "config/configfileformat.h"
-#include "config/dateizugriff.h"
+#include "config/fileaccess.h"
 #include "config/pruefekonfigdatei.h"
 #include "platform/dialoghandler.h"
 #include "platform/filesystem.h"
@@ -41,7 +41,7 @@ ConfigFileSave::Outcome ConfigFileSave::save(const QString &target, const Config
 {
     // The copy in the product directory is written anew at the end; an old one must not stay
     // behind when this save fails.
-    QFile::remove(Platform::systemPath(m_state.productDir + ConfigFileFormat::kDateiname));
+    QFile::remove(Platform::systemPath(m_state.productDir + ConfigFileFormat::kFileName));
 
     const std::optional<QByteArray> content = SchreibeKonfigDatei(target, page, m_state);
     if (!content) {
@@ -84,7 +84,7 @@ ConfigFileSave::Outcome ConfigFileSave::save(const QString &target, const Config
 void ConfigFileSave::complete(const QByteArray &content)
 {
     ZeigeAbschluss(m_view, m_state);
-    const QString copy = m_state.productDir + ConfigFileFormat::kDateiname;
+    const QString copy = m_state.productDir + ConfigFileFormat::kFileName;
     if (!DateiExistiert(copy))
         SchreibeDatei(copy, content);
     if (DateiExistiert(copy))

@@ -3,7 +3,7 @@
 #include "common/edition.h"
 #include "common/paths.h"
 #include "platform/dialoghandler.h"
-#include "setup/datenbankpruefung.h"
+#include "setup/databasechecks.h"
 #include "setup/shareddatadirectory.h"
 #include "startup/global.h"
 

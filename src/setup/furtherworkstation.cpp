@@ -5,7 +5,7 @@
 #include "config/configfileformat.h"
 #include "platform/dialoghandler.h"
 #include "platform/filesystem.h"
-#include "setup/datenbankpruefung.h"
+#include "setup/databasechecks.h"
 #include "setup/kopierebasisdaten.h"
 #include "setup/setupview.h"
 #include "setup/shareddatadirectory.h"
@@ -47,7 +47,7 @@ FurtherWorkstation::FurtherWorkstation(SetupView &view, Global &state)
 ConfigFileStatus FurtherWorkstation::setUp()
 {
     // Only the file in this workstation's own product directory counts.
-    const QString path = m_state.productDir + ConfigFileFormat::kDateiname;
+    const QString path = m_state.productDir + ConfigFileFormat::kFileName;
     const ConfigFileStatus status = PruefeKonfigDatei(path);
     if (status == ConfigFileStatus::ClientComplete) {
         ZeigeAbschluss(m_view, m_state);

@@ -5,7 +5,7 @@
 #include "common/paths.h"
 #include "platform/dialoghandler.h"
 #include "platform/filesystem.h"
-#include "setup/datenbankpruefung.h"
+#include "setup/databasechecks.h"
 #include "setup/shareddatadirectory.h"
 #include "startup/global.h"
 

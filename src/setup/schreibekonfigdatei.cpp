@@ -1,7 +1,7 @@
 #include "setup/schreibekonfigdatei.h"
 
 #include "common/paths.h"
-#include "config/dateizugriff.h"
+#include "config/fileaccess.h"
 #include "startup/global.h"
 
 std::optional<QByteArray> SchreibeKonfigDatei(const QString &path, const ConfigFileData &seite,

@@ -82,7 +82,7 @@ bool setUpSharedDataDirectory(SetupView &view, Global &state, Edition edition)
     view.showConfigFilePage();
     // The file for the further workstations lies in the product directory from the start; its
     // result is not looked at, the save link of page 7 writes it again.
-    SchreibeKonfigDatei(state.productDir + ConfigFileFormat::kDateiname, view.configPageInput(),
+    SchreibeKonfigDatei(state.productDir + ConfigFileFormat::kFileName, view.configPageInput(),
                         state);
     return true;
 }

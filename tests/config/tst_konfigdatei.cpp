@@ -2,7 +2,7 @@
 // whole-file reads and writes, and the reader against small files of every shape.
 
 #include "config/configfileformat.h"
-#include "config/dateizugriff.h"
+#include "config/fileaccess.h"
 #include "config/fuelltext.h"
 #include "config/konfiginhalt.h"
 #include "config/pruefekonfigdatei.h"
@@ -253,11 +253,11 @@ void tst_KonfigDatei::buildThatFailsGivesNothing_data()
     QTest::addColumn<ConfigFileData>("daten");
 
     ConfigFileData tooLong = kProfessional;
-    tooLong.password = QString(ConfigFileFormat::kLaengsterText + 1, u'x');
+    tooLong.password = QString(ConfigFileFormat::kLongestText + 1, u'x');
     QTest::newRow("a field longer than the scrambler takes") << tooLong;
 
     ConfigFileData longPath = kProfessional;
-    longPath.dataDir = QString(ConfigFileFormat::kLaengsterText + 1, u'd');
+    longPath.dataDir = QString(ConfigFileFormat::kLongestText + 1, u'd');
     QTest::newRow("a path longer than Windows takes") << longPath;
 }
 
@@ -388,13 +388,13 @@ void tst_KonfigDatei::leseDateiMissing()
 // Every field as long as it can be: the file is as large as a valid file can be, and is read.
 void tst_KonfigDatei::largestFileIsRead()
 {
-    const qsizetype longest = ConfigFileFormat::kLaengsterText;
+    const qsizetype longest = ConfigFileFormat::kLongestText;
     const ConfigFileData daten{Edition::Professional, QString(longest, u'd'),
                                QString(longest, u's'), QString(longest, u'l'),
                                QString(longest, u'p')};
     const std::optional<QByteArray> inhalt = KonfigInhalt(daten, kShiftByOne, systemRandom);
     QVERIFY(inhalt);
-    QCOMPARE(inhalt->size() + 2, ConfigFileFormat::kGroessteDatei);
+    QCOMPARE(inhalt->size() + 2, ConfigFileFormat::kLargestFile);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("KTClient.cfg"));
     QVERIFY(SchreibeDatei(path, *inhalt));
@@ -541,7 +541,7 @@ void tst_KonfigDatei::reader_data()
 
     // The scrambler refuses a field longer than it takes.
     Parts longField;
-    longField.password = QByteArray(ConfigFileFormat::kLaengsterText + 1, 'p');
+    longField.password = QByteArray(ConfigFileFormat::kLongestText + 1, 'p');
     refused("a field too long to unscramble", longField.bytes(), ConfigFileStatus::Damaged);
 }
 

@@ -8,7 +8,7 @@
 #include "formteardown.h"
 #include "platform/dialoghandler.h"
 #include "productinstallation.h"
-#include "setup/datenbankpruefung.h"
+#include "setup/databasechecks.h"
 #include "sqlserverstandins.h"
 #include "startup/global.h"
 #include "testpostgres.h"

@@ -4,7 +4,7 @@
 // beside it, and KTClient.cfg as the first workstation writes it: what the tests of a further
 // workstation start from, with the form or without a window.
 
-#include "config/dateizugriff.h"
+#include "config/fileaccess.h"
 #include "config/fuelltext.h"
 #include "config/konfiginhalt.h"
 #include "productinstallation.h"

@@ -163,9 +163,9 @@ void ConfigFilePage::lnkSQLServerTest_Click()
 void ConfigFilePage::lnkMakeKTClient_MouseButton()
 {
     const QString target =
-        Dateidialog(DataDirLinks::kNoDirectoryCaption, ConfigFileFormat::kDateiname,
+        Dateidialog(DataDirLinks::kNoDirectoryCaption, ConfigFileFormat::kFileName,
                     QStringLiteral("Speichern der Arbeitsplatz-Konfigurationsdatei"),
-                    ConfigFileFormat::kDateiname);
+                    ConfigFileFormat::kFileName);
     if (target.isEmpty())
         return;
 

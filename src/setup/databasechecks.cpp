@@ -1,4 +1,4 @@
-#include "setup/datenbankpruefung.h"
+#include "setup/databasechecks.h"
 
 #include "common/offthread.h"
 #include "database/jetbuildcheck.h"

@@ -1,4 +1,4 @@
-#include "config/dateizugriff.h"
+#include "config/fileaccess.h"
 
 #include "config/configfileformat.h"
 #include "config/windows1252.h"
@@ -11,7 +11,7 @@ bool SchreibeDatei(const QString &path, const QByteArray &inhalt)
     QFile file(Platform::systemPath(path));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    const QByteArrayView ende = ConfigFileFormat::kZeilenende;
+    const QByteArrayView ende = ConfigFileFormat::kLineEnd;
     const bool geschrieben = file.write(inhalt) == inhalt.size() &&
                              file.write(ende.data(), ende.size()) == ende.size() && file.flush();
     file.close();
@@ -24,8 +24,8 @@ QString LeseDatei(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     // One byte more than the limit tells a file that is too large from one that just fits.
-    const QByteArray bytes = file.read(ConfigFileFormat::kGroessteDatei + 1);
-    if (bytes.size() > ConfigFileFormat::kGroessteDatei)
+    const QByteArray bytes = file.read(ConfigFileFormat::kLargestFile + 1);
+    if (bytes.size() > ConfigFileFormat::kLargestFile)
         return {};
     return Windows1252::toUnicode(bytes);
 }
