@@ -231,11 +231,12 @@ void tst_MultiUser::configPageTest()
     for (const QString &marker : std::as_const(markers))
         Workstation::write(shared + u'/' + marker, "marker");
     frmMDI *form = station.start();
-    openConfigPageFromPage3(form, edition, shared,
-                            edition == Edition::Professional
-                                ? QStringList{TestPostgres::server(), TestPostgres::login(),
-                                              TestPostgres::password(), TestPostgres::password()}
-                                : QStringList());
+    QVERIFY(openConfigPageFromPage3(form, edition, shared,
+                                    edition == Edition::Professional
+                                        ? QStringList{TestPostgres::server(), TestPostgres::login(),
+                                                      TestPostgres::password(),
+                                                      TestPostgres::password()}
+                                        : QStringList()));
 
     QVERIFY(click(control<HoverLink>(form, "lnkSQLServerTest", 1)));
 

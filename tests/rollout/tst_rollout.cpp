@@ -59,7 +59,7 @@ public:
 
         // The first workstation made the data directory and its database; a copy of its base
         // data got as far as the folder of the large files.
-        writeJet(shared(), 206);
+        QVERIFY(writeJet(shared(), 206));
         QVERIFY(QDir().mkpath(shared() + kLarge));
         for (const auto &each : m_stations)
             QVERIFY(writeConfigFile(each->configFile(),

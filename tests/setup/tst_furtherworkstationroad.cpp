@@ -101,7 +101,7 @@ void tst_FurtherWorkstationRoad::smallBusiness()
     BaseDataInstallation station;
     const QString shared = station.sharedDir();
     if (build)
-        writeJet(shared, *build);
+        QVERIFY(writeJet(shared, *build));
     if (baseData)
         BaseDataInstallation::write(shared + kMarker, "fields");
     QVERIFY(writeConfigFile(station.configFile(), {Edition::SmallBusiness, shared, {}, {}, {}}));

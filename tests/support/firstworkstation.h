@@ -14,9 +14,12 @@ class FirstWorkstation : public BaseDataInstallation
 public:
     FirstWorkstation()
     {
+        // An installation that cannot be laid out ends the test program, as
+        // ProductInstallation::write does.
         QString error;
-        writeJetDatabase(konfig() + QStringLiteral("/Daten/NewCont.fdb"),
-                         {{218}, true, Settings::defaults().jetPassword}, &error);
+        if (!writeJetDatabase(konfig() + QStringLiteral("/Daten/NewCont.fdb"),
+                              {{218}, true, Settings::defaults().jetPassword}, &error))
+            qFatal("Cannot write the template database: %s", qPrintable(error));
         write(konfig() + u'/' + kNoteMarker, "[Notes]");
     }
 

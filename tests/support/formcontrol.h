@@ -55,13 +55,11 @@ inline Edition chosenEdition(frmMDI *form)
 }
 
 // Selects the Small-Business or the Professional edition as a person does, through its link on
-// page 4; its page then shows.
-inline void chooseEdition(frmMDI *form, Edition edition)
+// page 4; its page then shows. False when the link could not be clicked.
+[[nodiscard]] inline bool chooseEdition(frmMDI *form, Edition edition)
 {
     form->ShowPage(Page::NewMultiUser);
-    QTest::mouseClick(
-        control<HoverLink>(form, "lnkEdition", edition == Edition::Professional ? 3 : 2),
-        Qt::LeftButton);
+    return click(control<HoverLink>(form, "lnkEdition", edition == Edition::Professional ? 3 : 2));
 }
 
 // Runs the input check of a page's SQL Server fields ("txtLogin" or "txtLoginChk") as typing

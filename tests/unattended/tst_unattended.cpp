@@ -164,7 +164,7 @@ void tst_Unattended::smallBusiness()
     QFETCH(bool, baseData);
     Station station;
     const QString shared = station.sharedDir();
-    writeJet(shared, 206);
+    QVERIFY(writeJet(shared, 206));
     if (baseData)
         Station::write(shared + kMarker, "fields");
     QVERIFY(writeConfigFile(station.configFile(), {Edition::SmallBusiness, shared, {}, {}, {}}));
@@ -318,7 +318,7 @@ void tst_Unattended::refused()
     QFETCH(QString, text);
     Station station;
     const QString shared = station.sharedDir();
-    writeJet(shared, kind == u"old Jet database" ? 150 : 206);
+    QVERIFY(writeJet(shared, kind == u"old Jet database" ? 150 : 206));
     if (kind == u"Jet database does not open")
         Station::write(shared + QStringLiteral("Daten/Contact.fdb"), QByteArray(8192, 'x'));
     Station::write(shared + kMarker, "fields");
@@ -441,7 +441,7 @@ void tst_Unattended::logWriteFails()
 {
     Station station;
     const QString shared = station.sharedDir();
-    writeJet(shared, 206);
+    QVERIFY(writeJet(shared, 206));
     Station::write(shared + kMarker, "fields");
     QVERIFY(writeConfigFile(station.configFile(), {Edition::SmallBusiness, shared, {}, {}, {}}));
     const QByteArray earlier(4096, '#');
@@ -583,7 +583,7 @@ void tst_Unattended::twoRunsOnOneDataDirectory()
     Station first;
     Station second;
     const QString shared = first.sharedDir();
-    writeJet(shared, 206);
+    QVERIFY(writeJet(shared, 206));
     for (const Station *station : {&first, &second})
         QVERIFY(
             writeConfigFile(station->configFile(), {Edition::SmallBusiness, shared, {}, {}, {}}));

@@ -358,7 +358,7 @@ void tst_WizardForm::editionLinks()
     FormFixture fixture;
     frmMDI *form = fixture.show();
     QVERIFY(form);
-    chooseEdition(form, Edition::Professional);
+    QVERIFY(chooseEdition(form, Edition::Professional));
     form->ShowPage(Page::EditionChoice);
     if (link != 1)
         QVERIFY(goTo(*form, 4));

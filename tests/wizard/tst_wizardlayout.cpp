@@ -132,12 +132,13 @@ QStringList layoutProblems(const frmMDI &form, const QWidget *root)
 
 using Setup = std::function<QWidget *(frmMDI &)>;
 
-// A page with edition chosen first, where it is one of the multi-user editions.
+// A page with edition chosen first, where it is one of the multi-user editions; nullptr when the
+// edition could not be chosen.
 Setup page(int number, Edition edition = Edition::Personal, bool hider = false)
 {
     return [=](frmMDI &form) -> QWidget * {
-        if (edition != Edition::Personal)
-            chooseEdition(&form, edition);
+        if (edition != Edition::Personal && !chooseEdition(&form, edition))
+            return nullptr;
         form.ShowPage(Page(number));
         control<TabPage>(&form, "Hider")->setVisible(hider);
         return control<TabControl>(&form, "tabTab")->currentWidget();
@@ -147,7 +148,8 @@ Setup page(int number, Edition edition = Edition::Personal, bool hider = false)
 Setup help(int number)
 {
     return [=](frmMDI &form) -> QWidget * {
-        chooseEdition(&form, Edition::Professional);
+        if (!chooseEdition(&form, Edition::Professional))
+            return nullptr;
         form.ShowPage(Page(number));
         control<PushButton>(&form, "cmdHelp")->click();
         return control<TabControl>(&form, "tabHelp")->currentWidget();
@@ -250,6 +252,7 @@ void tst_WizardLayout::textsFit()
     frmMDI *form = fixture.show();
     QVERIFY(form);
     const QWidget *root = setup(*form);
+    QVERIFY(root);
     const QStringList problems = layoutProblems(*form, root);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
 }

@@ -120,7 +120,8 @@ void tst_ConfigFile::saveReturnsToTheOpeningPage()
     TestModule::handler().setAutomaticPath(QStringLiteral("Dateidialog"), chosen);
     Workstation::write(station.configFile(), "an older copy");
     frmMDI *form = station.start();
-    openConfigPageFromPage3(form, Edition::Professional, station.sharedDir(), kProfessionalFields);
+    QVERIFY(openConfigPageFromPage3(form, Edition::Professional, station.sharedDir(),
+                                    kProfessionalFields));
     QVERIFY(control<HoverLink>(form, "lnkMakeKTClient")->isEnabled());
     QTest::mouseClick(control<HoverLink>(form, "lnkMakeKTClient"), Qt::LeftButton);
 
@@ -190,7 +191,7 @@ void tst_ConfigFile::saveAtTheEndCompletes()
     const QString chosen = target.filePath(QStringLiteral("Sicherung.cfg"));
     TestModule::handler().setAutomaticPath(QStringLiteral("Dateidialog"), chosen);
     frmMDI *form = station.start();
-    openConfigPageAtTheEnd(form, edition, station.sharedDir(), fields);
+    QVERIFY(openConfigPageAtTheEnd(form, edition, station.sharedDir(), fields));
     QTest::mouseClick(control<HoverLink>(form, "lnkMakeKTClient"), Qt::LeftButton);
 
     QCOMPARE(currentPage(form), int(Page::Progress));
@@ -215,7 +216,8 @@ void tst_ConfigFile::saveCancelled()
     Workstation::write(station.configFile(), "an older copy");
     const QMap<QString, QByteArray> before = treeSnapshot(station.root(), true);
     frmMDI *form = station.start();
-    openConfigPageFromPage3(form, Edition::Professional, station.sharedDir(), kProfessionalFields);
+    QVERIFY(openConfigPageFromPage3(form, Edition::Professional, station.sharedDir(),
+                                    kProfessionalFields));
     QTest::mouseClick(control<HoverLink>(form, "lnkMakeKTClient"), Qt::LeftButton);
 
     QCOMPARE(currentPage(form), int(Page::ConfigFile));
@@ -261,8 +263,8 @@ void tst_ConfigFile::saveFails()
     frmMDI *form = station.start();
     if (failingKey)
         global().settings.fileKey = {78, {100, 4, 35, 61, 77, 93, 50, 92, 55}};
-    openConfigPageAtTheEnd(form, Edition::Professional, station.sharedDir(),
-                           {server, QStringLiteral("sa"), {}, {}});
+    QVERIFY(openConfigPageAtTheEnd(form, Edition::Professional, station.sharedDir(),
+                                   {server, QStringLiteral("sa"), {}, {}}));
     QTest::mouseClick(control<HoverLink>(form, "lnkMakeKTClient"), Qt::LeftButton);
 
     QCOMPARE(messages(m_module->requests()), QStringList{message});
@@ -283,7 +285,7 @@ void tst_ConfigFile::copyIntoTheProductDirectoryFails()
     TestModule::handler().setAutomaticPath(QStringLiteral("Dateidialog"),
                                            target.filePath(QStringLiteral("KTClient.cfg")));
     frmMDI *form = station.start();
-    openConfigPageAtTheEnd(form, Edition::SmallBusiness, station.sharedDir(), {});
+    QVERIFY(openConfigPageAtTheEnd(form, Edition::SmallBusiness, station.sharedDir(), {}));
     QTest::mouseClick(control<HoverLink>(form, "lnkMakeKTClient"), Qt::LeftButton);
 
     QCOMPARE(currentPage(form), int(Page::Progress));
@@ -360,7 +362,7 @@ void tst_ConfigFile::loginChecks()
     QFETCH(bool, enabled);
     Workstation station;
     frmMDI *form = station.start();
-    chooseEdition(form, edition);
+    QVERIFY(chooseEdition(form, edition));
     const bool configPage = page == int(Page::ConfigFile);
     QAbstractButton *goesOn =
         configPage ? static_cast<QAbstractButton *>(control<HoverLink>(form, "lnkMakeKTClient"))

@@ -97,7 +97,7 @@ void tst_FurtherWorkstation::smallBusiness()
     Workstation station;
     const QString shared = station.sharedDir();
     if (build)
-        writeJet(shared, *build);
+        QVERIFY(writeJet(shared, *build));
     if (baseData)
         Workstation::write(shared + kMarker, "fields");
     QVERIFY(writeConfigFile(station.configFile(), {Edition::SmallBusiness, shared, {}, {}, {}}));
