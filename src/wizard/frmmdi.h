@@ -26,9 +26,6 @@ public:
     explicit frmMDI(QWidget *parent = nullptr);
     ~frmMDI() override;
 
-    // Shows wizard page PageNr with its header and header buttons.
-    void ShowPage(Page PageNr);
-
     // SetupView: what the roads show.
     void showPage(Page page) override;
     void showFailure(const QString &message, const QString &status, bool closeButton) override;
@@ -52,6 +49,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Shows wizard page PageNr with its header and header buttons.
+    void ShowPage(Page PageNr);
     void Form_Load();
     void Form_QueryUnload();
     // True while a copy or a database check runs: the window then takes no input and cannot be

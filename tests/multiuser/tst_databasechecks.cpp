@@ -107,7 +107,7 @@ void tst_DatabaseChecks::connectionTest()
     QString server = driver.isEmpty() ? TestPostgres::server().toLower()
                                       : u"127.0.0.1,"_s + QString::number(silent.port());
     const QString login = driver.isEmpty() ? TestPostgres::login() : u"sa"_s;
-    form->ShowPage(Page::Professional);
+    form->showPage(Page::Professional);
 
     BusyLook busy;
     QTimer watch;

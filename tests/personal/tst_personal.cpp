@@ -293,7 +293,7 @@ void tst_Personal::copyFailureDisplay()
     else
         QVERIFY(QDir().mkpath(dataDir));
     frmMDI *form = installation.start();
-    form->ShowPage(Page::Progress);
+    form->showPage(Page::Progress);
     global().dataDir = dataDir;
 
     QCOMPARE(KopiereBasisdaten(*form, global().productDir, global().dataDir, Edition::Personal),

@@ -58,7 +58,7 @@ inline Edition chosenEdition(frmMDI *form)
 // page 4; its page then shows. False when the link could not be clicked.
 [[nodiscard]] inline bool chooseEdition(frmMDI *form, Edition edition)
 {
-    form->ShowPage(Page::NewMultiUser);
+    form->showPage(Page::NewMultiUser);
     return click(control<HoverLink>(form, "lnkEdition", edition == Edition::Professional ? 3 : 2));
 }
 

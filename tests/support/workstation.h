@@ -53,7 +53,7 @@ inline QStringList messages(const QList<Platform::Request> &requests)
 [[nodiscard]] inline bool openConfigPageFromPage3(frmMDI *form, Edition edition,
                                                   const QString &dataDir, const QStringList &fields)
 {
-    form->ShowPage(Page::FurtherWorkstation);
+    form->showPage(Page::FurtherWorkstation);
     if (!click(
             control<HoverLink>(form, "lnkMakeConfig", edition == Edition::SmallBusiness ? 0 : 1)) ||
         currentPage(form) != int(Page::ConfigFile))
@@ -71,7 +71,7 @@ inline QStringList messages(const QList<Platform::Request> &requests)
 {
     if (!chooseEdition(form, edition))
         return false;
-    form->ShowPage(Page::ConfigFile);
+    form->showPage(Page::ConfigFile);
     // As the set-up that chose the directory does, it runs the page's input check.
     control<HoverLink>(form, "lnkNetzDir", 2)->setCaption(dataDir);
     retypeFirstField(form, "txtLoginChk");

@@ -369,7 +369,7 @@ void tst_FormTexts::fixedTexts()
     QVERIFY(form);
     // Every page and the help are visited, so that each control has been made.
     for (quint8 p = 0; p < 8; ++p)
-        form->ShowPage(Page(p));
+        form->showPage(Page(p));
     control<QAbstractButton>(form, "cmdHelp")->click();
 
     const QWidget *shown = control(form, name);

@@ -66,7 +66,7 @@ QString headerOf(const frmMDI &form)
         return goTo(form, 3, press) && press(control<HoverLink>(&form, "lnkMakeConfig", 1));
     case 1:
         // Only a set-up leads here.
-        form.ShowPage(Page(1));
+        form.showPage(Page(1));
         return true;
     }
     return true;
@@ -307,7 +307,7 @@ void tst_WizardForm::headerTemplateKept()
     QCOMPARE(headerOf(*form), QStringLiteral("Fehler @TXT!"));
     control<HeaderBar>(form, "lblHead")
         ->setHeader(QStringLiteral("Vielen Dank, dass Sie Kontora einsetzen!"));
-    form->ShowPage(Page(5));
+    form->showPage(Page(5));
     QCOMPARE(control<Label>(form, "lblHead")->caption(),
              QString(kTemplate).replace(QStringLiteral("@TXT"),
                                         QStringLiteral("Small-Business-Edition einrichten")));
@@ -359,7 +359,7 @@ void tst_WizardForm::editionLinks()
     frmMDI *form = fixture.show();
     QVERIFY(form);
     QVERIFY(chooseEdition(form, Edition::Professional));
-    form->ShowPage(Page::EditionChoice);
+    form->showPage(Page::EditionChoice);
     if (link != 1)
         QVERIFY(goTo(*form, 4));
     QVERIFY(click(control<HoverLink>(form, "lnkEdition", link)));

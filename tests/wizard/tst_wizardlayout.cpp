@@ -139,7 +139,7 @@ Setup page(int number, Edition edition = Edition::Personal, bool hider = false)
     return [=](frmMDI &form) -> QWidget * {
         if (edition != Edition::Personal && !chooseEdition(&form, edition))
             return nullptr;
-        form.ShowPage(Page(number));
+        form.showPage(Page(number));
         control<TabPage>(&form, "Hider")->setVisible(hider);
         return control<TabControl>(&form, "tabTab")->currentWidget();
     };
@@ -150,7 +150,7 @@ Setup help(int number)
     return [=](frmMDI &form) -> QWidget * {
         if (!chooseEdition(&form, Edition::Professional))
             return nullptr;
-        form.ShowPage(Page(number));
+        form.showPage(Page(number));
         control<PushButton>(&form, "cmdHelp")->click();
         return control<TabControl>(&form, "tabHelp")->currentWidget();
     };
@@ -211,7 +211,7 @@ void tst_WizardLayout::formGeometry()
                    Twips::toPixels(390)));
     QCOMPARE(control<TabPage>(form, "Hider")->width(),
              control<TabControl>(form, "tabTab")->pageAreaWidth());
-    form->ShowPage(Page(7));
+    form->showPage(Page(7));
     QCOMPARE(control<TabPage>(form, "Hider")->width(), control<TabPage>(form, "pan", 6)->width());
     // The header buttons lie inside the right end of the header bar.
     const QRect bar = control<Label>(form, "lblHead")->rect();
@@ -232,12 +232,12 @@ void tst_WizardLayout::textsFit_data()
     QTest::newRow("page 7, file written") << page(7, Edition::SmallBusiness, true);
     // The start button and the close button of page 1 share a place; no flow shows both.
     QTest::newRow("page 1, completed") << Setup([](frmMDI &form) -> QWidget * {
-        form.ShowPage(Page(1));
+        form.showPage(Page(1));
         control<PushButton>(&form, "cmdStartKontora")->show();
         return control<TabPage>(&form, "pan", 1);
     });
     QTest::newRow("page 1, failed") << Setup([](frmMDI &form) -> QWidget * {
-        form.ShowPage(Page(1));
+        form.showPage(Page(1));
         control<PushButton>(&form, "cmdExit", 1)->show();
         return control<TabPage>(&form, "pan", 1);
     });

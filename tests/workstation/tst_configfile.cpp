@@ -102,7 +102,7 @@ void tst_ConfigFile::directoryChosenOnPage7EnablesTheLink()
     TestModule::handler().setAutomaticPath(QStringLiteral("lnkNetzDir"),
                                            station.root() + QStringLiteral("/Netz/Kontora"));
     frmMDI *form = station.start();
-    form->ShowPage(Page::FurtherWorkstation);
+    form->showPage(Page::FurtherWorkstation);
     QTest::mouseClick(control<HoverLink>(form, "lnkMakeConfig", 0), Qt::LeftButton);
     QVERIFY(!control<FlatEdit>(form, "txtLoginChk", 0)->isVisible());
     QVERIFY(!control<HoverLink>(form, "lnkMakeKTClient")->isEnabled());
@@ -159,7 +159,7 @@ void tst_ConfigFile::saveReturnsToTheOpeningPage()
                  configFileStatusText(ConfigFileStatus::Missing, station.productDir()));
 
     // The way back is used up: saved once more, the file ends the set-up like one at its end.
-    form->ShowPage(Page::ConfigFile);
+    form->showPage(Page::ConfigFile);
     QTest::mouseClick(control<HoverLink>(form, "lnkMakeKTClient"), Qt::LeftButton);
     QCOMPARE(currentPage(form), int(Page::Progress));
 }

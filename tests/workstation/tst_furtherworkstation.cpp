@@ -22,7 +22,7 @@ namespace {
 
 void clickOk(frmMDI *form)
 {
-    form->ShowPage(Page::FurtherWorkstation);
+    form->showPage(Page::FurtherWorkstation);
     QTest::mouseClick(control<PushButton>(form, "cmdNetzEdOK"), Qt::LeftButton);
 }
 
