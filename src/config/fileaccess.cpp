@@ -6,13 +6,13 @@
 
 #include <QFile>
 
-bool SchreibeDatei(const QString &path, const QByteArray &inhalt)
+bool SchreibeDatei(const QString &path, const QByteArray &content)
 {
     QFile file(Platform::systemPath(path));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     const QByteArrayView ende = ConfigFileFormat::kLineEnd;
-    const bool geschrieben = file.write(inhalt) == inhalt.size() &&
+    const bool geschrieben = file.write(content) == content.size() &&
                              file.write(ende.data(), ende.size()) == ende.size() && file.flush();
     file.close();
     return geschrieben && file.error() == QFileDevice::NoError;

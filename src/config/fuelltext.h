@@ -18,4 +18,4 @@ double systemRandom();
 // random number times 96 plus 32, rounded to the nearest integer with halves to even. b is
 // written as itself, but the double quote (34) as "^" and 123 to 128 as the bytes 219 to 224, so
 // a filler holds neither a double quote nor a byte from 123 to 218.
-QByteArray ErzeugeFuelltext(qint32 n, const RandomSource &zufall);
+QByteArray ErzeugeFuelltext(qint32 n, const RandomSource &random);

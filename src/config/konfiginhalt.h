@@ -19,9 +19,9 @@ struct ConfigFileData
     QString password;
 };
 
-// The content of KTClient.cfg for daten: every field in Windows-1252, the SQL fields scrambled
-// with fileKey, the fillers drawn from zufall, without the final CR LF. Nothing when a field
+// The content of KTClient.cfg for data: every field in Windows-1252, the SQL fields scrambled
+// with fileKey, the fillers drawn from random, without the final CR LF. Nothing when a field
 // cannot be scrambled or the path is longer than a Windows path can be; a file must then not be
 // written at all.
-std::optional<QByteArray> KonfigInhalt(const ConfigFileData &daten, const CipherKey &fileKey,
-                                       const RandomSource &zufall);
+std::optional<QByteArray> KonfigInhalt(const ConfigFileData &data, const CipherKey &fileKey,
+                                       const RandomSource &random);

@@ -34,17 +34,17 @@ const QString kDelimiter5Text = text(kDelimiter5);
 const QString kDelimiter6Text = text(kDelimiter6);
 const QString kNoLoginText = text(kNoLogin);
 
-bool hasFrame(const QString &inhalt)
+bool hasFrame(const QString &content)
 {
-    return inhalt.startsWith(kMagicText) &&
-           QStringView(inhalt).right(kFrameEnd).contains(kDelimiter6Text);
+    return content.startsWith(kMagicText) &&
+           QStringView(content).right(kFrameEnd).contains(kDelimiter6Text);
 }
 
 // The scrambled field between two delimiters, unscrambled; nothing when it cannot be.
-std::optional<QString> feld(const QString &inhalt, const QString &start, const QString &end,
-                            const CipherKey &fileKey)
+std::optional<QString> scrambledField(const QString &content, const QString &start,
+                                      const QString &end, const CipherKey &fileKey)
 {
-    const std::optional<QString> scrambled = TextZwischen(inhalt, start, end, kMissingField);
+    const std::optional<QString> scrambled = TextZwischen(content, start, end, kMissingField);
     if (!scrambled)
         return std::nullopt;
     return DecodiereText(*scrambled, fileKey);
@@ -89,19 +89,22 @@ QString configFileStatusText(ConfigFileStatus status, const QString &where)
     return {};
 }
 
-ConfigFileReading parseConfigContent(const QString &inhalt, const CipherKey &fileKey)
+ConfigFileReading parseConfigContent(const QString &content, const CipherKey &fileKey)
 {
-    if (!hasFrame(inhalt))
+    if (!hasFrame(content))
         return ConfigFileStatus::InvalidOrDamaged;
     const std::optional<QString> dataDir =
-        TextZwischen(inhalt, kSeparatorText, kPathEndText, kMissingField);
-    const std::optional<QString> server = feld(inhalt, kDelimiter1Text, kDelimiter2Text, fileKey);
-    const std::optional<QString> login = feld(inhalt, kDelimiter2Text, kDelimiter3Text, fileKey);
-    const std::optional<QString> password = feld(inhalt, kDelimiter4Text, kDelimiter5Text, fileKey);
+        TextZwischen(content, kSeparatorText, kPathEndText, kMissingField);
+    const std::optional<QString> server =
+        scrambledField(content, kDelimiter1Text, kDelimiter2Text, fileKey);
+    const std::optional<QString> login =
+        scrambledField(content, kDelimiter2Text, kDelimiter3Text, fileKey);
+    const std::optional<QString> password =
+        scrambledField(content, kDelimiter4Text, kDelimiter5Text, fileKey);
     if (!dataDir || !server || !login || !password)
         return ConfigFileStatus::Damaged;
     // The frame makes the content at least as long as magic and delimiter 6 together.
-    return ConfigFileValues{inhalt.at(kMagic.size()), *dataDir, *server, *login, *password};
+    return ConfigFileValues{content.at(kMagic.size()), *dataDir, *server, *login, *password};
 }
 
 ConfigFileReading readConfigFile(const QString &path, const CipherKey &fileKey)
@@ -111,29 +114,29 @@ ConfigFileReading readConfigFile(const QString &path, const CipherKey &fileKey)
     return parseConfigContent(LeseDatei(path), fileKey);
 }
 
-ConfigFileStatus compareConfig(const ConfigFileValues &werte, const ConfigFileData &erwartet)
+ConfigFileStatus compareConfig(const ConfigFileValues &values, const ConfigFileData &expected)
 {
-    const bool gleich = QString(werte.login).remove(kNoLoginText) == erwartet.login &&
-                        werte.password == erwartet.password && werte.server == erwartet.server &&
-                        werte.dataDir == erwartet.dataDir;
-    return gleich ? ConfigFileStatus::Ok : ConfigFileStatus::Differs;
+    const bool same = QString(values.login).remove(kNoLoginText) == expected.login &&
+                      values.password == expected.password && values.server == expected.server &&
+                      values.dataDir == expected.dataDir;
+    return same ? ConfigFileStatus::Ok : ConfigFileStatus::Differs;
 }
 
-ConfigFileStatus PruefeKonfigDatei(const QString &path, const ConfigFileData &erwartet,
+ConfigFileStatus PruefeKonfigDatei(const QString &path, const ConfigFileData &expected,
                                    const CipherKey &fileKey)
 {
     const ConfigFileReading reading = readConfigFile(path, fileKey);
     if (const ConfigFileStatus *status = std::get_if<ConfigFileStatus>(&reading))
         return *status;
-    return compareConfig(std::get<ConfigFileValues>(reading), erwartet);
+    return compareConfig(std::get<ConfigFileValues>(reading), expected);
 }
 
-std::variant<Edition, ConfigFileStatus> configFileEdition(const ConfigFileValues &werte)
+std::variant<Edition, ConfigFileStatus> configFileEdition(const ConfigFileValues &values)
 {
-    const char16_t e = werte.edition.unicode();
+    const char16_t e = values.edition.unicode();
     if (e < u'0' || e > u'9')
         return ConfigFileStatus::Damaged;
-    if (e == u'2' && werte.login == kNoLoginText)
+    if (e == u'2' && values.login == kNoLoginText)
         return Edition::SmallBusiness;
     if (e == u'3')
         return Edition::Professional;

@@ -70,18 +70,18 @@ ConfigFileStatus FurtherWorkstation::setUp()
 ConfigFileStatus FurtherWorkstation::PruefeKonfigDatei(const QString &path)
 {
     const ConfigFileReading reading = readConfigFile(path, m_state.settings.fileKey);
-    const ConfigFileValues *werte = std::get_if<ConfigFileValues>(&reading);
-    if (!werte)
+    const ConfigFileValues *values = std::get_if<ConfigFileValues>(&reading);
+    if (!values)
         return std::get<ConfigFileStatus>(reading);
-    if (!isDataDirectoryField(werte->dataDir))
+    if (!isDataDirectoryField(values->dataDir))
         return ConfigFileStatus::InvalidOrDamaged;
 
-    m_state.dataDir = werte->dataDir;
-    m_state.SQLServerName = werte->server;
-    m_state.SQLLogin = werte->login;
-    m_state.SQLKennwort = werte->password;
+    m_state.dataDir = values->dataDir;
+    m_state.SQLServerName = values->server;
+    m_state.SQLLogin = values->login;
+    m_state.SQLKennwort = values->password;
 
-    const std::variant<Edition, ConfigFileStatus> edition = configFileEdition(*werte);
+    const std::variant<Edition, ConfigFileStatus> edition = configFileEdition(*values);
     if (const ConfigFileStatus *status = std::get_if<ConfigFileStatus>(&edition))
         return *status;
     m_edition = std::get<Edition>(edition);

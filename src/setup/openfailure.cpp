@@ -2,10 +2,10 @@
 
 #include "platform/dialoghandler.h"
 
-void reportNotOpened(DocumentKind art, const QString &document)
+void reportNotOpened(DocumentKind kind, const QString &document)
 {
     using namespace Platform;
-    const bool folder = art == DocumentKind::Folder;
+    const bool folder = kind == DocumentKind::Folder;
     const QString text =
         folder ? QStringLiteral("Der Ordner\r\r%1\r\rkonnte nicht geöffnet werden. Bitte öffnen "
                                 "Sie ihn im Dateimanager.")

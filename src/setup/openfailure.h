@@ -7,4 +7,4 @@ enum class DocumentKind { Folder, Address };
 
 // Says that the desktop could not open document (no file manager, no web browser) and how to
 // open it by hand, so that a link never fails without a trace.
-void reportNotOpened(DocumentKind art, const QString &document);
+void reportNotOpened(DocumentKind kind, const QString &document);

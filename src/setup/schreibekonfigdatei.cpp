@@ -4,15 +4,15 @@
 #include "config/fileaccess.h"
 #include "startup/global.h"
 
-std::optional<QByteArray> SchreibeKonfigDatei(const QString &path, const ConfigFileData &seite,
+std::optional<QByteArray> SchreibeKonfigDatei(const QString &path, const ConfigFileData &page,
                                               Global &state)
 {
-    state.dataDir = ErgaenzeTrenner(seite.dataDir);
-    ConfigFileData daten = seite;
-    daten.dataDir = state.dataDir;
-    const std::optional<QByteArray> inhalt =
-        KonfigInhalt(daten, state.settings.fileKey, systemRandom);
-    if (!inhalt || !SchreibeDatei(path, *inhalt))
+    state.dataDir = ErgaenzeTrenner(page.dataDir);
+    ConfigFileData data = page;
+    data.dataDir = state.dataDir;
+    const std::optional<QByteArray> content =
+        KonfigInhalt(data, state.settings.fileKey, systemRandom);
+    if (!content || !SchreibeDatei(path, *content))
         return std::nullopt;
-    return inhalt;
+    return content;
 }

@@ -199,8 +199,8 @@ void tst_ConfigFile::saveAtTheEndCompletes()
     QVERIFY(!control<PushButton>(form, "cmdExit", 1)->isVisible());
     QCOMPARE(station.storedDataDir(), QVariant(station.sharedDir()));
     QCOMPARE(readFile(station.configFile()), readFile(chosen));
-    const ConfigFileReading lesung = readConfigFile(chosen, Settings::defaults().fileKey);
-    QCOMPARE(std::get<ConfigFileValues>(lesung).login, login);
+    const ConfigFileReading reading = readConfigFile(chosen, Settings::defaults().fileKey);
+    QCOMPARE(std::get<ConfigFileValues>(reading).login, login);
     QCOMPARE(messages(m_module->requests()).size(), 1);
     QVERIFY(messages(m_module->requests())
                 .constFirst()
