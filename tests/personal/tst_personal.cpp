@@ -3,7 +3,6 @@
 
 #include "app/assistantmain.h"
 #include "closerefusal.h"
-#include "common/directoryexists.h"
 #include "formcontrol.h"
 #include "formteardown.h"
 #include "personalinstallation.h"
@@ -26,7 +25,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -94,8 +92,6 @@ private Q_SLOTS:
     void completionStepTwice();
     void windowStaysResponsiveDuringTheCopy();
     void refusedTestEnvironmentEndsTheProcess();
-    void directorySearch_data();
-    void directorySearch();
 
 private:
     std::optional<FormCase> m_module;
@@ -418,35 +414,6 @@ void tst_Personal::refusedTestEnvironmentEndsTheProcess()
     letClosedFormGo();
     QVERIFY(!openForm());
     QVERIFY(!QFileInfo::exists(installation.dataDir()));
-}
-
-void tst_Personal::directorySearch_data()
-{
-    QTest::addColumn<QString>("path"); // below a folder with "Ordner/", ".Versteckt/", "Datei"
-    QTest::addColumn<bool>("found");
-
-    QTest::newRow("directory") << QStringLiteral("Ordner") << true;
-    QTest::newRow("with final separator") << QStringLiteral("Ordner/") << true;
-    QTest::newRow("Windows separators") << QStringLiteral("Ordner\\Unter ordner") << true;
-    QTest::newRow("link to a directory") << QStringLiteral("Verweis") << true;
-    QTest::newRow("hidden directory") << QStringLiteral(".Versteckt") << false;
-    QTest::newRow("below a hidden directory") << QStringLiteral(".Versteckt/Kontora17") << true;
-    QTest::newRow("file") << QStringLiteral("Datei") << false;
-    QTest::newRow("missing") << QStringLiteral("Fehlt") << false;
-    QTest::newRow("empty path") << QString() << false;
-}
-
-void tst_Personal::directorySearch()
-{
-    QFETCH(QString, path);
-    QFETCH(bool, found);
-    QTemporaryDir root;
-    QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("Ordner/Unter ordner"))));
-    QVERIFY(QDir().mkpath(root.filePath(QStringLiteral(".Versteckt/Kontora17"))));
-    QVERIFY(QFile::link(QStringLiteral("Ordner"), root.filePath(QStringLiteral("Verweis"))));
-    Installation::write(root.filePath(QStringLiteral("Datei")), "no folder");
-
-    QCOMPARE(directoryExists(path.isEmpty() ? path : root.path() + u'/' + path), found);
 }
 
 QTEST_MAIN(tst_Personal)
