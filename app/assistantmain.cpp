@@ -5,10 +5,12 @@
 #include "platform/commandline.h"
 #include "platform/desktoppresenter.h"
 #include "platform/dialogfont.h"
+#include "platform/dialoghandler.h"
 #include "startup/global.h"
 #include "startup/module.h"
 #include "startup/startuprules.h"
 #include "unattended/quietcommand.h"
+#include "unattended/runlog.h"
 #include "unattended/unattended.h"
 #include "wizard/frmmdi.h"
 
@@ -36,12 +38,36 @@ int leave(int code)
     return code;
 }
 
+// The log of a run with the window, as the quiet mode writes it but not to standard error: a
+// file that cannot be written leaves the window to run without one, its lines going to standard
+// error instead. Every message to the person goes into it with its answer.
+std::unique_ptr<RunLog> startLog(const QString &commandLine)
+{
+    auto log = std::make_unique<RunLog>(false);
+    const QString named = parseQuietCommand(commandLine).logPath;
+    const QString path = named.isEmpty() ? RunLog::defaultPath() : named;
+    if (!log->open(path))
+        log->write(QStringLiteral("Die Protokolldatei '") + path +
+                   QStringLiteral("' kann nicht geschrieben werden (oder ist keine gewöhnliche "
+                                  "Datei)."));
+    log->write(QStringLiteral("InstAssist ") + commandLine);
+    Platform::DialogHandler::instance().setRequestLog(
+        [log = log.get()](const Platform::Request &request, const QString &answer) {
+            log->writeRequest(request, answer);
+        });
+    return log;
+}
+
 } // namespace
 
 frmMDI *showAssistant(const QString &commandLine, const QString &programFolder)
 {
-    if (!Module::start(commandLine, programFolder))
+    std::unique_ptr<RunLog> log = startLog(commandLine);
+    if (!Module::start(commandLine, programFolder)) {
+        log->write(QStringLiteral("Ende: Ein Wert der Einstellungsdatei ist nicht verwendbar."));
+        Platform::DialogHandler::instance().setRequestLog(nullptr);
         return nullptr;
+    }
     loadSkin(global().productDir + QStringLiteral("Office2010.dll"),
              QStringLiteral("Office2010Blue.ini"));
     // Application-wide, so that every control and every dialog of the assistant has the font the
@@ -50,6 +76,7 @@ frmMDI *showAssistant(const QString &commandLine, const QString &programFolder)
     QApplication::setFont(Platform::dialogFont());
 
     auto *form = new frmMDI;
+    form->setLog(std::move(log));
     form->show();
     return form;
 }

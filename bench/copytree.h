@@ -12,7 +12,9 @@
 
 #include <memory>
 #include <optional>
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 // The default shape of a generated tree, as the options' texts.
 struct CopyTreeShape
@@ -92,21 +94,38 @@ private:
     const QCommandLineParser &m_parser;
 };
 
-// Removes a finished copy and lets its writes reach the disk, so the next run starts level.
+// Removes a finished copy and lets its writes reach the disk, so the next run starts level. On
+// Windows the system has no call that flushes every volume; the copy is only removed.
 inline void clearAway(const QString &path)
 {
     QDir(path).removeRecursively();
+#ifndef Q_OS_WIN
     ::sync();
+#endif
 }
 
-// "cp -r" of konfig into target, timed in milliseconds into times, then cleared away; false when
-// cp failed.
+// The system's own copy of a tree, the reference of the copy benchmarks.
+#ifdef Q_OS_WIN
+inline const QString kReferenceCopy = QStringLiteral("xcopy /e /i");
+#else
+inline const QString kReferenceCopy = QStringLiteral("cp -r");
+#endif
+
+// kReferenceCopy of konfig into target, timed in milliseconds into times, then cleared away;
+// false when the copy failed.
 inline bool timeCp(const QString &konfig, const QString &target, QList<double> &times)
 {
     QElapsedTimer clock;
     clock.start();
+#ifdef Q_OS_WIN
+    const int exitCode =
+        QProcess::execute(QStringLiteral("xcopy"),
+                          {QStringLiteral("/e"), QStringLiteral("/i"), QStringLiteral("/q"),
+                           QDir::toNativeSeparators(konfig), QDir::toNativeSeparators(target)});
+#else
     const int exitCode =
         QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), konfig, target});
+#endif
     times.append(clock.nsecsElapsed() / 1e6);
     clearAway(target);
     return exitCode == 0;

@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake ninja-build pkg-config g++-mingw-w64-x86-64-posix
+    g++ cmake ninja-build pkg-config
+    g++-mingw-w64-x86-64-posix dpkg-dev wine wine64 fonts-wine
     clang libclang-rt-14-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
     unixodbc-dev odbcinst odbc-mdbtools mdbtools tdsodbc postgresql odbc-postgresql

@@ -69,6 +69,7 @@ echo "  network share:    $demo/Netzlaufwerk (choose a shared data directory in 
 echo "  registry store:   $demo/registry.reg"
 echo "  Personal folders: $demo/Dokumente"
 echo "  started programs: $demo/Kontora/started.log"
+echo "  log of each run:  $demo/InstAssist.log"
 echo
 echo "Professional edition: a PostgreSQL server stands in for the SQL Server. Type"
 printf '  SQL-Server:  %s\n' "127.0.0.1"
@@ -80,7 +81,7 @@ echo "Further workstation: after a Small-Business or Professional run, start the
 echo "without --fresh; the KTClient.cfg of that run is then in the product folder."
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-    "$assistant" "~zeigeform"
+    "$assistant" "~zeigeform" "/log=\"$demo/InstAssist.log\""
     exit
 fi
 
@@ -108,7 +109,7 @@ while ss -Hltn "sport = :$port" 2>/dev/null | grep -q .; do
 done
 x11vnc -display "$display" -localhost -rfbport "$port" -nopw -forever -quiet >/dev/null 2>&1 &
 pids+=($!)
-"$assistant" "~zeigeform" &
+"$assistant" "~zeigeform" "/log=\"$demo/InstAssist.log\"" &
 assistant_pid=$!
 # The picture once the window is on the screen; a busy machine takes its time.
 for _ in $(seq 300); do

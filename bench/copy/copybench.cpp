@@ -1,7 +1,7 @@
 // Times the base-data copy as the wizard runs it - KopiereBasisdaten of the form, with the
-// progress page shown - against "cp -r" of the same generated tree in the same run, and prints
-// the ratio of the medians. The copy without any display is timed as well, to tell the page's
-// share from the copy's.
+// progress page shown - against the system's own copy of the same generated tree in the same run
+// ("cp -r", on Windows "xcopy /e /i"), and prints the ratio of the medians. The copy without any
+// display is timed as well, to tell the page's share from the copy's.
 #include "copytree.h"
 #include "median.h"
 #include "setup/basedatacopy.h"
@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Base-data copy against cp -r."));
+    parser.setApplicationDescription(QStringLiteral("Base-data copy against ") + kReferenceCopy);
     // Disk timing scatters by tens of milliseconds a round.
     const CopyTree copyTree(parser, QStringLiteral("15"));
     parser.process(app);
@@ -102,15 +102,15 @@ int main(int argc, char *argv[])
         }
         out << "round " << round + 1 << ": KopiereBasisdaten " << Qt::fixed
             << qSetRealNumberPrecision(0) << formMs.last() << " ms (without page " << bareMs.last()
-            << " ms), cp -r " << cpMs.last() << " ms\n";
+            << " ms), " << kReferenceCopy << ' ' << cpMs.last() << " ms\n";
         out.flush();
     }
     form->close();
 
     const double ratio = median(formMs) / median(cpMs);
     out << "median: KopiereBasisdaten " << median(formMs) << " ms (without page " << median(bareMs)
-        << " ms), cp -r " << median(cpMs) << " ms\n"
-        << "ratio KopiereBasisdaten / cp -r: " << qSetRealNumberPrecision(2) << ratio
-        << " (goal: at most 1.05)\n";
+        << " ms), " << kReferenceCopy << ' ' << median(cpMs) << " ms\n"
+        << "ratio KopiereBasisdaten / " << kReferenceCopy << ": " << qSetRealNumberPrecision(2)
+        << ratio << " (goal: at most 1.05)\n";
     return 0;
 }

@@ -65,6 +65,9 @@ Answer DesktopPresenter::messageBox(const Request &request)
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, m_parent);
     // Paths and names in a message are shown as they are, never read as markup.
     box.setTextFormat(Qt::PlainText);
+    if (yesNo)
+        box.setDefaultButton(request.style & MsgStyle::DefaultButton2 ? QMessageBox::No
+                                                                      : QMessageBox::Yes);
     if (request.style & MsgStyle::SetForeground) {
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
         box.activateWindow();

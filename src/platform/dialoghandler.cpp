@@ -19,6 +19,16 @@ QString answerName(Answer answer)
     return {};
 }
 
+QString pathAnswer(const QString &path)
+{
+    return path.isEmpty() ? QStringLiteral("abgebrochen") : path;
+}
+
+QString resultAnswer(bool result)
+{
+    return result ? QStringLiteral("ja") : QStringLiteral("nein");
+}
+
 } // namespace
 
 DialogHandler &DialogHandler::instance()
@@ -55,6 +65,11 @@ void DialogHandler::setAutomaticResult(const QString &id, bool succeeds)
 void DialogHandler::record(const Request &request, const QString &answer)
 {
     m_requests.append(request);
+    report(request, answer);
+}
+
+void DialogHandler::report(const Request &request, const QString &answer) const
+{
     if (m_log)
         m_log(request, answer);
 }
@@ -62,14 +77,14 @@ void DialogHandler::record(const Request &request, const QString &answer)
 QString DialogHandler::scriptedPath(const Request &request)
 {
     const QString path = m_paths.value(request.id, accepts() ? request.folder : QString());
-    record(request, path.isEmpty() ? QStringLiteral("abgebrochen") : path);
+    record(request, pathAnswer(path));
     return path;
 }
 
 bool DialogHandler::scriptedResult(const Request &request)
 {
     const bool result = m_results.value(request.id, accepts());
-    record(request, result ? QStringLiteral("ja") : QStringLiteral("nein"));
+    record(request, resultAnswer(result));
     return result;
 }
 
@@ -88,8 +103,11 @@ Answer DialogHandler::messageBox(const QString &id, const QString &text, const Q
                                  int style)
 {
     const Request request{Request::Kind::MessageBox, id, text, title, style, {}};
-    if (!m_scripted)
-        return m_presenter ? m_presenter->messageBox(request) : Answer::Cancel;
+    if (!m_scripted) {
+        const Answer answer = m_presenter ? m_presenter->messageBox(request) : Answer::Cancel;
+        report(request, answerName(answer));
+        return answer;
+    }
     Answer answer = accepts() ? Answer::Ok : Answer::Cancel;
     if (const auto it = m_answers.constFind(id); it != m_answers.constEnd())
         answer = *it;
@@ -103,24 +121,33 @@ QString DialogHandler::saveFileName(const QString &id, const QString &title, con
                                     const QString &filter)
 {
     const Request request{Request::Kind::SaveFile, id, filter, title, 0, folder};
-    if (!m_scripted)
-        return m_presenter ? m_presenter->saveFileName(request) : QString();
+    if (!m_scripted) {
+        const QString path = m_presenter ? m_presenter->saveFileName(request) : QString();
+        report(request, pathAnswer(path));
+        return path;
+    }
     return scriptedPath(request);
 }
 
 QString DialogHandler::chooseFolder(const QString &id, const QString &title, const QString &folder)
 {
     const Request request{Request::Kind::ChooseFolder, id, {}, title, 0, folder};
-    if (!m_scripted)
-        return m_presenter ? m_presenter->chooseFolder(request) : QString();
+    if (!m_scripted) {
+        const QString path = m_presenter ? m_presenter->chooseFolder(request) : QString();
+        report(request, pathAnswer(path));
+        return path;
+    }
     return scriptedPath(request);
 }
 
 bool DialogHandler::openDocument(const QString &id, const QString &document)
 {
     const Request request{Request::Kind::OpenDocument, id, document, {}, 0, {}};
-    if (!m_scripted)
-        return m_presenter && m_presenter->openDocument(request);
+    if (!m_scripted) {
+        const bool opened = m_presenter && m_presenter->openDocument(request);
+        report(request, resultAnswer(opened));
+        return opened;
+    }
     return scriptedResult(request);
 }
 
@@ -129,8 +156,11 @@ bool DialogHandler::startProgram(const QString &id, const QString &program,
 {
     const Request request{Request::Kind::StartProgram, id,           program, {},
                           static_cast<int>(state),     workingFolder};
-    if (!m_scripted)
-        return m_presenter && m_presenter->startProgram(request);
+    if (!m_scripted) {
+        const bool started = m_presenter && m_presenter->startProgram(request);
+        report(request, resultAnswer(started));
+        return started;
+    }
     return scriptedResult(request);
 }
 

@@ -17,6 +17,8 @@ constexpr int Critical = 16;
 constexpr int Question = 32;
 constexpr int Exclamation = 48;
 constexpr int Information = 64;
+// The second button (No) is the default, for a question whose safe answer is No.
+constexpr int DefaultButton2 = 256;
 constexpr int SetForeground = 65536;
 } // namespace MsgStyle
 
@@ -59,9 +61,10 @@ public:
 class DialogHandler
 {
 public:
-    // What every request without an automatic answer gets: Accept takes the default button (Yes
-    // or OK), the proposed file or folder, and reports a document or program as started; Reject
-    // answers No or Cancel, cancels a dialog, and reports that nothing was started.
+    // What every request without an automatic answer gets: Accept answers Yes or OK (whichever
+    // button is the default), takes the proposed file or folder, and reports a document or
+    // program as started; Reject answers No or Cancel, cancels a dialog, and reports that nothing
+    // was started.
     enum class DefaultAction { Accept, Reject };
 
     static DialogHandler &instance();
@@ -89,8 +92,8 @@ public:
     // Whether opening a document or starting a program succeeds.
     void setAutomaticResult(const QString &id, bool succeeds);
     const QList<Request> &requests() const { return m_requests; }
-    // Sees each scripted request with the answer it got, in words (a button, a path, "ja" or
-    // "nein"), as it is made; a run without a window writes them to its log.
+    // Sees each request with the answer it got, in words (a button, a path, "ja" or "nein"), as
+    // it is made, whether a person or the script answered it; the run's log writes them down.
     using RequestLog = std::function<void(const Request &request, const QString &answer)>;
     void setRequestLog(RequestLog log) { m_log = std::move(log); }
     void clearRequests() { m_requests.clear(); }
@@ -101,6 +104,8 @@ private:
     DialogHandler() = default;
     bool accepts() const { return m_defaultAction == DefaultAction::Accept; }
     void record(const Request &request, const QString &answer);
+    // Hands a request that the desktop answered to the request log.
+    void report(const Request &request, const QString &answer) const;
     // The scripted answer to a file or folder choice (empty: cancelled), recorded.
     QString scriptedPath(const Request &request);
     // The scripted answer to a document open or program start, recorded.

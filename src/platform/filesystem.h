@@ -8,7 +8,9 @@ namespace Platform {
 // The file layer under the module's path helpers. Paths arrive in the module's Windows form;
 // on other systems "\" separates like "/".
 
-// The path as the system's file calls take it: "\" becomes "/" where "\" is no separator.
+// The path as the system's file calls take it, written with the system's own separator: "\"
+// becomes "/" where "\" is no separator; on Windows "/", which Qt and its dialogs hand out,
+// becomes "\", so that code splitting a path at "\" sees every level.
 QString systemPath(const QString &path);
 
 // Whether the path begins with a drive, a letter and ":" ("C:\Daten", "c:Daten"). A ":" further

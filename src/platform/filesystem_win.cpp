@@ -1,5 +1,7 @@
 #include "platform/filesystem.h"
 
+#include <QDir>
+
 #include <system_error>
 
 #include <windows.h>
@@ -17,7 +19,7 @@ const wchar_t *wide(const QString &text)
 
 QString systemPath(const QString &path)
 {
-    return path;
+    return QDir::toNativeSeparators(path);
 }
 
 bool isForeignPath(const QString &)

@@ -7,6 +7,7 @@
 #include "platform/filesystem.h"
 #include "setup/databasechecks.h"
 #include "setup/shareddatadirectory.h"
+#include "setup/unfinishedsetup.h"
 #include "startup/global.h"
 
 #include <QFileInfo>
@@ -57,7 +58,7 @@ bool ProfessionalSetup::setUp(SqlFields fields, const QString &dataDir)
                            "einrichten.\r\rSollten Sie eine Neuinstallation wünschen, löschen Sie "
                            "bitte zunächst das existierende Datenverzeichnis und wiederholen den "
                            "Vorgang.\r\rSiehe: '") +
-                m_state.dataDir + u'\'');
+                m_state.dataDir + u'\'' + unfinishedSetupHint(m_state, m_state.dataDir));
         return false;
     }
     return setUpSharedDataDirectory(m_view, m_state, Edition::Professional);

@@ -79,6 +79,7 @@ bool setUpSharedDataDirectory(SetupView &view, Global &state, Edition edition)
     view.showPage(Page::Progress);
     if (!KopiereBasisdaten(view, state.productDir, state.dataDir, edition))
         return false;
+    state.unfinishedDataDir = state.dataDir;
     view.showConfigFilePage();
     // The file for the further workstations lies in the product directory from the start; its
     // result is not looked at, the save link of page 7 writes it again.

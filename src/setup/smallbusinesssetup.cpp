@@ -3,11 +3,12 @@
 #include "common/directoryexists.h"
 #include "common/edition.h"
 #include "setup/shareddatadirectory.h"
+#include "setup/unfinishedsetup.h"
 #include "startup/global.h"
 
 namespace {
 
-void refuseExisting(const QString &existing)
+void refuseExisting(const Global &state, const QString &existing)
 {
     refuseConfiguration(
         QStringLiteral("smallbusiness.vorhanden"),
@@ -16,7 +17,8 @@ void refuseExisting(const QString &existing)
                            "Instanz einrichten.\r\rSollten Sie eine Neuinstallation wünschen "
                            "(Achtung: Alle bereits in Kontora gespeicherten Kontakte und Daten "
                            "gehen hierbei verloren!), löschen Sie zunächst das existierende "
-                           "Datenverzeichnis und starten den Vorgang erneut."));
+                           "Datenverzeichnis und starten den Vorgang erneut.") +
+            unfinishedSetupHint(state, existing));
 }
 
 } // namespace
@@ -30,11 +32,11 @@ bool SmallBusinessSetup::setUp(const QString &dataDir)
 {
     m_state.dataDir = dataDir;
     if (const QString existing = existingInstallation(m_state.dataDir); !existing.isEmpty()) {
-        refuseExisting(existing);
+        refuseExisting(m_state, existing);
         return false;
     }
     if (directoryExists(m_state.dataDir)) {
-        refuseExisting(m_state.dataDir);
+        refuseExisting(m_state, m_state.dataDir);
         return false;
     }
     return setUpSharedDataDirectory(m_view, m_state, Edition::SmallBusiness);

@@ -4,8 +4,9 @@
 #include "startup/global.h"
 #include "startup/registryaccess.h"
 
-void ZeigeAbschluss(SetupView &view, const Global &state)
+void ZeigeAbschluss(SetupView &view, Global &state)
 {
+    state.unfinishedDataDir.clear();
     view.showCompletion();
     SchreibeRegistry(QStringLiteral("KTPfad"), state.dataDir, 0);
 }

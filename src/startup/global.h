@@ -24,6 +24,9 @@ struct Global
     QString storedSqlServer;       // unscrambled "SQLAdm_CS"
     QString storedSqlLogin;        // unscrambled "SQLAdm_CU"
     QString dataDir;               // the data directory being set up or used
+    // A new shared data directory that this run filled with the base data, until the set-up
+    // reaches its completion page: leaving before then leaves the set-up unfinished.
+    QString unfinishedDataDir;
 
     // Access data of the last SQL Server connection that opened.
     QString SQLServerName;

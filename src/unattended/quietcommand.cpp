@@ -69,9 +69,13 @@ QuietCommand parseQuietCommand(const QString &commandLine)
         command.mode = QuietCommand::Mode::Usage;
         return command;
     }
-    // The wizard has always ignored what follows the switch.
-    if (!quiet)
-        return {};
+    // The wizard has always ignored what follows the switch; only its log goes where "/log="
+    // says.
+    if (!quiet) {
+        QuietCommand form;
+        form.logPath = command.logPath;
+        return form;
+    }
     if (command.testEnvironment && !command.personal && command.badWord.isEmpty())
         command.badWord = QStringLiteral("/testumgebung");
     command.mode = command.badWord.isEmpty() ? QuietCommand::Mode::Quiet : QuietCommand::Mode::Bad;

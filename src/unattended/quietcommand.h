@@ -9,7 +9,7 @@
 struct QuietCommand
 {
     enum class Mode {
-        Form,  // no quiet word: the wizard as always, whatever else follows the switch
+        Form,  // no quiet word: the wizard as always, whatever else follows but "/log="
         Quiet, // a set-up without a window
         Usage, // "/?": the usage text, nothing else
         Bad,   // a word that is unknown or does not fit: the usage text, nothing else
@@ -18,7 +18,7 @@ struct QuietCommand
     Mode mode = Mode::Form;
     bool personal = false;        // the Personal edition instead of a further workstation
     bool testEnvironment = false; // Personal: set up a test environment beside an earlier version
-    QString logPath;              // empty: the default log
+    QString logPath;              // empty: the default log; the wizard's log too
     QString badWord;              // Mode::Bad: the word that did not fit
 };
 

@@ -4,9 +4,9 @@
 #include "setup/copyprogress.h"
 #include "setup/copyreport.h"
 #include "setup/sharedprogress.h"
-#include "unattended/quietlog.h"
+#include "unattended/runlog.h"
 
-QuietView::QuietView(QuietLog &log)
+QuietView::QuietView(RunLog &log)
     : m_log(log)
 {
     m_progressTimer.setInterval(1000);

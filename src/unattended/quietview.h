@@ -4,7 +4,7 @@
 
 #include <QTimer>
 
-class QuietLog;
+class RunLog;
 
 // The view of a set-up road run without a window: it shows nothing, writes what a person would
 // have seen to the log, and keeps what the road reported so that the run can end with the exit
@@ -12,7 +12,7 @@ class QuietLog;
 class QuietView : public SetupView
 {
 public:
-    explicit QuietView(QuietLog &log);
+    explicit QuietView(RunLog &log);
 
     // What the road reported.
     QString failure() const { return m_failure; } // the message of a failure of the road
@@ -40,7 +40,7 @@ public:
 private:
     void writeProgress();
 
-    QuietLog &m_log;
+    RunLog &m_log;
     // Writes the copy's progress once a second while the copy's thread runs.
     QTimer m_progressTimer;
     const SharedProgress *m_progress = nullptr;

@@ -8,10 +8,8 @@
 #include "startup/module.h"
 #include "unattended/exitcode.h"
 #include "unattended/quietcommand.h"
-#include "unattended/quietlog.h"
 #include "unattended/quietview.h"
-
-#include <QDir>
+#include "unattended/runlog.h"
 
 #include <algorithm>
 
@@ -20,11 +18,6 @@ using Platform::DialogHandler;
 using Platform::Request;
 
 namespace {
-
-QString defaultLogPath()
-{
-    return QDir(QDir::tempPath()).filePath(QStringLiteral("InstAssist.log"));
-}
 
 // Whether a registry write failed during the run: its message was answered.
 bool registryWriteFailed()
@@ -93,7 +86,7 @@ ExitCode personal(QuietView &view)
 class AutomaticAnswers
 {
 public:
-    AutomaticAnswers(QuietLog &log, const QuietCommand &command)
+    AutomaticAnswers(RunLog &log, const QuietCommand &command)
     {
         DialogHandler &dialogs = DialogHandler::instance();
         dialogs.setScripted(true);
@@ -102,11 +95,7 @@ public:
         dialogs.setAutomaticAnswer(QStringLiteral("personal.testumgebung"),
                                    command.testEnvironment ? Answer::Yes : Answer::No);
         dialogs.setRequestLog([&log](const Request &request, const QString &answer) {
-            // A box with only an OK button asks nothing.
-            const bool question = (request.style & 0xF) != Platform::MsgStyle::Ok;
-            log.write(QStringLiteral("Meldung [") + request.id + QStringLiteral("] ") +
-                      request.title + QStringLiteral(": ") + request.text +
-                      (question ? QStringLiteral(" -> ") + answer : QString()));
+            log.writeRequest(request, answer);
         });
     }
     ~AutomaticAnswers() { DialogHandler::instance().reset(); }
@@ -119,8 +108,8 @@ public:
 int runUnattended(const QuietCommand &command, const QString &commandLine,
                   const QString &programFolder)
 {
-    QuietLog log;
-    const QString logPath = command.logPath.isEmpty() ? defaultLogPath() : command.logPath;
+    RunLog log;
+    const QString logPath = command.logPath.isEmpty() ? RunLog::defaultPath() : command.logPath;
     if (!log.open(logPath)) {
         log.write(QStringLiteral("Die Protokolldatei '") + logPath +
                   QStringLiteral("' kann nicht geschrieben werden (oder ist keine gewöhnliche "

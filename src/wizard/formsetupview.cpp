@@ -5,6 +5,8 @@
 #include "wizard/frmmdi.h"
 
 #include "setup/basedatacopy.h"
+#include "setup/copyreport.h"
+#include "unattended/runlog.h"
 #include "wizard/inputblocker.h"
 #include "wizard/pages/configfilepage.h"
 #include "wizard/pages/editionchoicepage.h"
@@ -22,28 +24,40 @@ void frmMDI::showPage(Page page)
 
 void frmMDI::showFailure(const QString &message, const QString &status, bool closeButton)
 {
+    log(QStringLiteral("Fehler! ") + message + QStringLiteral(" | ") + status);
     m_header->setHeader(QStringLiteral("Fehler!"));
     m_pages->progress().showFailure(message, status, closeButton);
+    showLogFile();
 }
 
 void frmMDI::showCopyFailure(const QString &status)
 {
+    log(baseDataFailurePanelText() + QStringLiteral(" | ") + status);
     m_pages->progress().showPanelFailure(baseDataFailurePanelText(), status, true);
+    showLogFile();
+}
+
+void frmMDI::showLogFile()
+{
+    if (m_log)
+        m_pages->progress().showLogFile(m_log->fileName());
 }
 
 void frmMDI::copyStarted(const SharedProgress &progress)
 {
+    log(QStringLiteral("Die Basisdaten werden kopiert."));
     m_pages->progress().copyStarted(progress);
     m_inputBlocker = std::make_unique<InputBlocker>(
         this, QStringLiteral("Bitte warten: Die Basisdaten werden kopiert. Danach lässt sich der "
                              "Assistent schließen."));
 }
 
-// The window keeps no log yet; the report is for the log of a run without a window.
-void frmMDI::copyFinished(const CopyReport &)
+void frmMDI::copyFinished(const CopyReport &report)
 {
     m_pages->progress().copyFinished();
     m_inputBlocker.reset();
+    for (const QString &line : report.lines())
+        log(line);
 }
 
 void frmMDI::showCompletion()
@@ -69,6 +83,8 @@ void frmMDI::hideWindow()
 
 void frmMDI::endAssistant()
 {
+    // The road has decided to end: no question holds it up.
+    Form_QueryUnload();
     close();
     // A window that was hidden before it closed does not end the event loop as the last window;
     // the assistant must end all the same.
@@ -104,8 +120,11 @@ void frmMDI::databaseCheckFinished(bool testLinks)
     SetzeWartecursor(false);
 }
 
-// The window keeps no log.
-void frmMDI::log(const QString &) {}
+void frmMDI::log(const QString &text)
+{
+    if (m_log)
+        m_log->write(text);
+}
 
 void frmMDI::refuseOldFormat()
 {

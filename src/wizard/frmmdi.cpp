@@ -1,8 +1,11 @@
 #include "wizard/frmmdi.h"
 
+#include "platform/dialoghandler.h"
 #include "platform/systemservices.h"
+#include "setup/unfinishedsetup.h"
 #include "startup/global.h"
 #include "startup/module.h"
+#include "unattended/runlog.h"
 #include "wizard/controls/pushbutton.h"
 #include "wizard/inputblocker.h"
 #include "wizard/pages/headerbar.h"
@@ -32,7 +35,7 @@ frmMDI::frmMDI(QWidget *parent)
     m_help = new HelpPanel(this, m_pages);
     m_header = new HeaderBar(this);
     connect(m_pages, &PageArea::pageRequested, this, &frmMDI::ShowPage);
-    connect(m_header, &HeaderBar::backClicked, this, [this] { ShowPage(Page::EditionChoice); });
+    connect(m_header, &HeaderBar::backClicked, this, &frmMDI::cmdGoBack_Click);
     connect(m_header, &HeaderBar::helpClicked, m_help, &HelpPanel::showHelp);
     connect(m_help, &HelpPanel::closed, m_header, &HeaderBar::focusHelp);
     m_pages->page(Page::EditionChoice);
@@ -84,15 +87,29 @@ void frmMDI::ShowPage(Page PageNr)
     QCoreApplication::processEvents();
 }
 
+void frmMDI::cmdGoBack_Click()
+{
+    if (!mayLeave(*this, global(), Leaving::FirstPage))
+        return;
+    if (m_help->isOpen())
+        m_help->hideHelp();
+    ShowPage(Page::EditionChoice);
+}
+
 // While a copy or a database check runs, the input blocker refuses the close request and says
-// why; a copy cannot be left half done.
+// why; a copy cannot be left half done. A set-up that has changed the disk is left unfinished
+// only when the person says so.
 void frmMDI::closeEvent(QCloseEvent *event)
 {
+    if (!m_unloaded && !mayLeave(*this, global(), Leaving::Assistant)) {
+        event->ignore();
+        return;
+    }
     Form_QueryUnload();
     QWidget::closeEvent(event);
 }
 
-// Never cancels: the assistant ends whenever it is asked to, also when no connection was
+// Once it is closing, the assistant ends whenever it is asked to, also when no connection was
 // ever opened.
 void frmMDI::Form_QueryUnload()
 {
@@ -101,6 +118,15 @@ void frmMDI::Form_QueryUnload()
     m_unloaded = true;
     Module::release();
     m_systemServices.reset();
+    if (m_log) {
+        m_log->write(QStringLiteral("Der Einrichtungsassistent wurde beendet."));
+        Platform::DialogHandler::instance().setRequestLog(nullptr);
+    }
+}
+
+void frmMDI::setLog(std::unique_ptr<RunLog> log)
+{
+    m_log = std::move(log);
 }
 
 void frmMDI::paintEvent(QPaintEvent *event)
@@ -119,22 +145,46 @@ void frmMDI::paintEvent(QPaintEvent *event)
     }
 }
 
+namespace {
+
+bool isEnter(const QKeyEvent *event)
+{
+    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+           (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+bool isEscape(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
+}
+
+// A button of the page that the keyboard may press: shown and enabled.
+PushButton *pressable(PushButton *button)
+{
+    return button && button->isVisible() && button->isEnabled() ? button : nullptr;
+}
+
+} // namespace
+
+// What no control took: Return presses the page's default button, Escape closes the help panel
+// or presses the page's cancel button; elsewhere both do nothing.
 void frmMDI::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    // Escape closes the help panel first; on a page with a cancel button it then cancels.
-    if (m_help->isOpen()) {
-        m_help->hideHelp();
-        return;
-    }
     const auto *page = static_cast<const WizardPage *>(m_pages->currentWidget());
-    PushButton *button = page->cancelButton();
-    if (button && !button->isHidden() && button->isEnabled()) {
-        button->click();
-        return;
+    if (isEnter(event) && !event->isAutoRepeat()) {
+        if (PushButton *ok = pressable(page->defaultButton()); ok && !m_help->isOpen()) {
+            ok->click();
+            return;
+        }
+    } else if (isEscape(event)) {
+        if (m_help->isOpen()) {
+            m_help->hideHelp();
+            return;
+        }
+        if (PushButton *cancel = pressable(page->cancelButton())) {
+            cancel->click();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }

@@ -11,6 +11,7 @@ class HeaderBar;
 class HelpPanel;
 class InputBlocker;
 class PageArea;
+class RunLog;
 class SystemServices;
 
 // The assistant's one window: an eight-page wizard whose pages are the items of a tab control
@@ -25,6 +26,10 @@ class frmMDI : public QWidget, public SetupView
 public:
     explicit frmMDI(QWidget *parent = nullptr);
     ~frmMDI() override;
+
+    // The run's log, with the start already written: what the roads try and what comes of it,
+    // every message and its answer, and the end. A failure display names its file.
+    void setLog(std::unique_ptr<RunLog> log);
 
     // SetupView: what the roads show.
     void showPage(Page page) override;
@@ -53,6 +58,11 @@ private:
     void ShowPage(Page PageNr);
     void Form_Load();
     void Form_QueryUnload();
+    // Back to the first page, after the question when a set-up is left unfinished; the quick help
+    // closes on the way.
+    void cmdGoBack_Click();
+    // The failure display of the progress page names the log file.
+    void showLogFile();
     // True while a copy or a database check runs: the window then takes no input and cannot be
     // closed.
     bool isBusy() const { return m_inputBlocker != nullptr; }
@@ -61,6 +71,7 @@ private:
     bool m_restQueued = false;
     std::unique_ptr<SystemServices> m_systemServices;
     std::unique_ptr<InputBlocker> m_inputBlocker;
+    std::unique_ptr<RunLog> m_log;
 
     PageArea *m_pages = nullptr;
     HelpPanel *m_help = nullptr;

@@ -1,5 +1,6 @@
 #include "common/directories.h"
 #include "common/paths.h"
+#include "platformfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,15 +80,19 @@ void TestPaths::initTestCase()
     writeFile(root.filePath(u"Kontora.exe"_s));
     writeFile(root.filePath(u"a"_s));
     writeFile(root.filePath(u".versteckt"_s));
+    QVERIFY(hideFile(root.filePath(u".versteckt"_s)));
     writeFile(root.filePath(u"Grüße an Jürgen.txt"_s));
     writeFile(root.filePath(u"[Liste].txt"_s));
     QVERIFY(root.mkpath(u"Daten/Leer"_s));
     writeFile(root.filePath(u"Daten/Contact.fdb"_s));
     writeFile(root.filePath(u"Daten/.KTClient.cfg"_s));
+    QVERIFY(hideFile(root.filePath(u"Daten/.KTClient.cfg"_s)));
     QVERIFY(root.mkpath(u"Ohne"_s));
     writeFile(root.filePath(u"Ohne/LIESMICH"_s));
+#ifndef Q_OS_WIN
     QVERIFY(root.mkpath(u"Mit:Doppelpunkt"_s));
     writeFile(root.filePath(u"Mit:Doppelpunkt/Datei.txt"_s));
+#endif
 }
 
 void TestPaths::dateiExistiert_data()
@@ -104,7 +109,7 @@ void TestPaths::dateiExistiert_data()
     QTest::newRow("directory with separator") << u"<tmp>\\Daten\\"_s << false;
     QTest::newRow("missing file") << u"<tmp>/Fehlt.exe"_s << false;
     QTest::newRow("missing folder") << u"<tmp>/Fehlt/Contact.fdb"_s << false;
-    QTest::newRow("letter case counts") << u"<tmp>/kontora.exe"_s << false;
+    QTest::newRow("other letter case") << u"<tmp>/kontora.exe"_s << kNamesIgnoreCase;
     QTest::newRow("backslashes") << u"<tmp>\\Daten\\Contact.fdb"_s << true;
     QTest::newRow("mixed separators") << u"<tmp>\\Daten/Contact.fdb"_s << true;
     QTest::newRow("drive that does not exist") << u"Q:\\Daten\\Contact.fdb"_s << false;
@@ -135,6 +140,14 @@ void TestPaths::dateiExistiert()
 {
     QFETCH(QString, path);
     QFETCH(bool, expected);
+    if (runsInWine()) {
+        // Wine matches "?" as exactly one character, also at the end of a name and before a dot,
+        // and lets a final "." match any extension.
+        const char *reason = "Wine's file search lacks Windows' rewriting of \"?\" and \".\"";
+        QEXPECT_FAIL("trailing question mark may match nothing", reason, Continue);
+        QEXPECT_FAIL("question mark before a dot may match nothing", reason, Continue);
+        QEXPECT_FAIL("star dot needs a name without a dot", reason, Continue);
+    }
     QCOMPARE(DateiExistiert(resolved(path, m_files.path())), expected);
 }
 
@@ -144,9 +157,11 @@ void TestPaths::dateiExistiertRelative()
     QVERIFY(DateiExistiert(u"Daten\\Contact.fdb"_s));
     QVERIFY(DateiExistiert(u"*.exe"_s));
     QVERIFY(!DateiExistiert(u"Daten"_s));
+#ifndef Q_OS_WIN
     // On Linux a ":" in a folder name is no drive.
     QVERIFY(DateiExistiert(u"Mit:Doppelpunkt\\Datei.txt"_s));
     QVERIFY(DateiExistiert(u"Mit:Doppelpunkt/*.*"_s));
+#endif
 }
 
 void TestPaths::ergaenzeTrenner_data()
@@ -209,8 +224,11 @@ void TestPaths::erstelleVerzeichnis_data()
     QTest::newRow("relative") << u"Daten\\A"_s << u"Daten/A"_s << 2;
     QTest::newRow("relative with slashes") << u"Daten/A/B/"_s << u"Daten/A/B"_s << 3;
     QTest::newRow("umlauts and blanks") << u"Grüße an/Jürgen"_s << u"Grüße an/Jürgen"_s << 2;
+#ifndef Q_OS_WIN
+    // Windows names hold no ":".
     QTest::newRow("colon inside a relative path")
         << u"Daten/Stand 10:30/A"_s << u"Daten/Stand 10:30/A"_s << 3;
+#endif
     QTest::newRow("drive root") << u"C:\\"_s << QString() << 0;
     QTest::newRow("drive folder") << u"C:\\Daten"_s << QString() << 1;
     QTest::newRow("below a file") << u"<tmp>/Datei.txt/Sub"_s << QString() << -1;

@@ -101,7 +101,7 @@ void tst_DatabaseChecks::connectionTest()
     QVERIFY(TestPostgres::setKonfig(u"integer"_s, {build}));
     SilentServer silent;
     ProductInstallation installation;
-    frmMDI *form = showAssistant(u"~zeigeform"_s, installation.clientFolder());
+    frmMDI *form = showAssistant(u"~zeigeform"_s, installation.programFolder());
     QVERIFY(form);
     global().settings.sqlServerDriver = driver.isEmpty() ? TestPostgres::driver() : driver;
     QString server = driver.isEmpty() ? TestPostgres::server().toLower()

@@ -9,11 +9,15 @@
 #include "jetwriter.h"
 #include "readfile.h"
 #include "testpostgres.h"
+#include "wizard/controls/label.h"
 #include "wizard/controls/pushbutton.h"
 #include "wizard/controls/tabpage.h"
 #include "workstation.h"
 
 #include <QApplication>
+#include <QPointer>
+
+#include <algorithm>
 
 #include <optional>
 
@@ -23,11 +27,7 @@ using Platform::Request;
 namespace {
 
 // The first workstation, whose assistant the tests start with the form.
-class FormFirstWorkstation : public FirstWorkstation
-{
-public:
-    frmMDI *start() const { return showAssistant(QStringLiteral("~zeigeform"), clientFolder()); }
-};
+using FormFirstWorkstation = FirstWorkstationOf<Workstation>;
 
 // Page 0 to page 4, then the edition's link; false when a link could not be clicked.
 [[nodiscard]] bool chooseNewEnvironment(frmMDI *form, Edition edition)
@@ -88,6 +88,34 @@ void setUpFurtherWorkstation(const BaseDataInstallation &first, const QString &d
     verifyCompleteAndStart(further, form, dataDir);
 }
 
+// The Small-Business road up to page 7: the shared data directory made and filled, KTClient.cfg
+// written, the workstation not yet set up. Returns the directory as page 7 shows it; a road that
+// does not get there ends the test program.
+QString leaveOnConfigFilePage(const Workstation &station, frmMDI *form)
+{
+    if (!chooseNewEnvironment(form, Edition::SmallBusiness) ||
+        !chooseDirectory(form, 0, station.root() + u"/Firma/Kontora"_s) ||
+        !click(control<PushButton>(form, "cmdSBEdOK")) ||
+        currentPage(form) != int(Page::ConfigFile))
+        qFatal("The Small-Business road did not reach page 7.");
+    return control<HoverLink>(form, "lnkNetzDir", 2)->caption();
+}
+
+// A new run that sets up the same directory as the last one; the form shows its answer. Nothing
+// when the road could not be followed to its OK.
+frmMDI *setUpAgain(const Workstation &station)
+{
+    resetGlobal();
+    frmMDI *form = station.start();
+    if (!form || !chooseNewEnvironment(form, Edition::SmallBusiness) ||
+        !chooseDirectory(form, 0, station.root() + u"/Firma/Kontora"_s))
+        return nullptr;
+    TestModule::handler().clearRequests();
+    return click(control<PushButton>(form, "cmdSBEdOK")) ? form : nullptr;
+}
+
+const QString kUnfinished = u"einrichtung.unvollstaendig"_s;
+
 } // namespace
 
 class tst_MultiUser : public QObject
@@ -103,6 +131,10 @@ private Q_SLOTS:
     void professionalRoad();
     void configPageTest_data();
     void configPageTest();
+    void failedCopyIsNeverTakenForASetUp();
+    void leavingUnfinishedSetUp_data();
+    void leavingUnfinishedSetUp();
+    void unfinishedSetUpIsFinishedByAFurtherWorkstation();
 
 private:
     std::optional<FormCase> m_module;
@@ -200,6 +232,12 @@ void tst_MultiUser::professionalRoad()
     verifyCompleteAndStart(first, form, caption);
     if (QTest::currentTestFailed())
         return;
+    // The window's log tells each check's login and driver, never the password.
+    const QString log = QString::fromUtf8(readFile(first.logFile()));
+    QCOMPARE(log.count(u"', Datenbank 'Kontora', Anmeldung '"_s + TestPostgres::login() +
+                       u"', ODBC-Treiber '"_s + TestPostgres::driver() + u'\''),
+             3);
+    QVERIFY(!log.contains(TestPostgres::password()));
 
     setUpFurtherWorkstation(first, caption);
 }
@@ -249,6 +287,156 @@ void tst_MultiUser::configPageTest()
     QCOMPARE(control<HoverLink>(form, "lnkNetzDir", 2)->isEnabled(), !ready);
     QCOMPARE(control<FlatEdit>(form, "txtLoginChk", 0)->isEnabled(), !ready);
     QCOMPARE(global().dataDir, shared + u'/');
+}
+
+// A copy that failed leaves its directory, and a second OK is refused as existing: never a
+// success over an incomplete directory. The failure display names the log, which names the file
+// the copy failed on with the system's reason; a failed set-up is not unfinished: it closes
+// without a question.
+void tst_MultiUser::failedCopyIsNeverTakenForASetUp()
+{
+    FormFirstWorkstation station;
+    QVERIFY(QFile::link(u"gibt es nicht"_s, station.konfig() + u"/Daten/Verloren.fdb"_s));
+    frmMDI *form = station.start();
+    QVERIFY(chooseNewEnvironment(form, Edition::SmallBusiness));
+    QVERIFY(chooseDirectory(form, 0, station.root() + u"/Firma/Kontora"_s));
+    QVERIFY(click(control<PushButton>(form, "cmdSBEdOK")));
+    QCOMPARE(currentPage(form), int(Page::Progress));
+    QCOMPARE(control<Label>(form, "lblStat")->caption(),
+             u"Beim Kopiervorgang sind Fehler aufgetreten."_s);
+    auto *logLine = control<Label>(form, "lblProtokoll");
+    QVERIFY(logLine->isVisible());
+    QCOMPARE(logLine->caption(), u"Protokoll: "_s + station.logFile());
+    QVERIFY(!QFileInfo::exists(station.configFile()));
+    TestModule::handler().clearRequests();
+    form->close();
+    letClosedFormGo();
+    QVERIFY(!openForm());
+    QVERIFY(TestModule::handler().requests().isEmpty());
+    const QStringList log = QString::fromUtf8(readFile(station.logFile())).split(u'\n');
+    const auto has = [&log](const QString &text) {
+        return std::any_of(log.begin(), log.end(),
+                           [&text](const QString &line) { return line.contains(text); });
+    };
+    QVERIFY(has(u"InstAssist ~zeigeform /log="_s));
+    QVERIFY(has(u"Nicht kopiert: '"_s + station.root() +
+                u"/Firma/Kontora/Daten/Verloren.fdb': No such file or directory"_s));
+    QVERIFY(has(u"Ein Fehler ist aufgetreten! | Beim Kopiervorgang sind Fehler aufgetreten."_s));
+    QVERIFY(has(u"Der Einrichtungsassistent wurde beendet."_s));
+
+    form = setUpAgain(station);
+    QVERIFY(form);
+    QCOMPARE(messageIds(TestModule::handler().requests()),
+             QStringList{u"smallbusiness.vorhanden"_s});
+    QCOMPARE(currentPage(form), int(Page::SmallBusiness));
+    QVERIFY(!station.storedDataDir().isValid());
+}
+
+void tst_MultiUser::leavingUnfinishedSetUp_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("yes");
+    for (const QString &way : {u"close box"_s, u"back arrow"_s, u"Abbrechen"_s, u"Escape"_s}) {
+        QTest::addRow("%s, Nein", qPrintable(way)) << way << false;
+        QTest::addRow("%s, Ja", qPrintable(way)) << way << true;
+    }
+}
+
+// From page 7 of a new Small-Business environment the close box and the back arrow ask; after
+// the back arrow, Abbrechen and Escape of page 0 ask again. Nein changes nothing; Ja leaves, and
+// the log says what is left.
+void tst_MultiUser::leavingUnfinishedSetUp()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, yes);
+    FormFirstWorkstation station;
+    QPointer<frmMDI> form = station.start();
+    const QString dataDir = leaveOnConfigFilePage(station, form);
+    Platform::DialogHandler &dialogs = TestModule::handler();
+    const bool fromFirstPage = way == u"Abbrechen"_s || way == u"Escape"_s;
+    if (fromFirstPage) {
+        dialogs.setAutomaticAnswer(kUnfinished, Platform::Answer::Yes);
+        QVERIFY(click(control<PushButton>(form, "cmdGoBack")));
+        QCOMPARE(currentPage(form), int(Page::EditionChoice));
+    }
+    const int page = currentPage(form);
+    dialogs.setAutomaticAnswer(kUnfinished, yes ? Platform::Answer::Yes : Platform::Answer::No);
+    dialogs.clearRequests();
+
+    if (way == u"close box"_s)
+        form->close();
+    else if (way == u"back arrow"_s)
+        QVERIFY(click(control<PushButton>(form, "cmdGoBack")));
+    else if (way == u"Abbrechen"_s)
+        QVERIFY(click(control<PushButton>(form, "cmdExit", 0)));
+    else
+        QTest::keyClick(form, Qt::Key_Escape);
+    letClosedFormGo();
+
+    const QList<Request> &requests = dialogs.requests();
+    QCOMPARE(messageIds(requests), QStringList{kUnfinished});
+    QCOMPARE(requests[0].title, u"Einrichtung nicht abgeschlossen"_s);
+    // Yes and No, No the default, a question brought to the foreground.
+    QCOMPARE(requests[0].style, 4 + 32 + 256 + 65536);
+    QVERIFY(requests[0].text.contains(u"  > '"_s + station.root() + u"/Firma/Kontora/'"_s));
+    QVERIFY(requests[0].text.contains(u"  > '"_s + station.configFile() + u"'"_s));
+    QVERIFY(requests[0].text.contains(u"\"Ich möchte einen weiteren Arbeitsplatz einrichten\""_s));
+    QVERIFY(requests[0].text.endsWith(way == u"back arrow"_s
+                                          ? u"zur ersten Seite zurückkehren?"_s
+                                          : u"Einrichtungsassistenten trotzdem beenden?"_s));
+    QVERIFY(!station.storedDataDir().isValid());
+    QVERIFY(QFileInfo(station.configFile()).isFile());
+
+    const bool ends = yes && way != u"back arrow"_s;
+    QCOMPARE(form.isNull(), ends);
+    if (!form.isNull())
+        QCOMPARE(currentPage(form), yes ? int(Page::EditionChoice) : page);
+    const QString log = QString::fromUtf8(readFile(station.logFile()));
+    QCOMPARE(log.contains(u"Meldung [einrichtung.unvollstaendig] Einrichtung nicht abgeschlossen: "
+                          u"Die Einrichtung ist noch nicht abgeschlossen."_s),
+             true);
+    QCOMPARE(log.contains(u"Einrichtung nicht abgeschlossen: Das gemeinsame Datenverzeichnis '"_s +
+                          dataDir + u"' enthält die Basisdaten"_s),
+             yes || fromFirstPage);
+    QCOMPARE(log.contains(u"Der Einrichtungsassistent wurde beendet."_s), ends);
+    // So that the form left open closes at the end of the case.
+    dialogs.setAutomaticAnswer(kUnfinished, Platform::Answer::Yes);
+}
+
+// A set-up left on page 7 is finished by the further-workstation road on the same machine; a new
+// set-up over its directory is refused, with the hint that says so after the message.
+void tst_MultiUser::unfinishedSetUpIsFinishedByAFurtherWorkstation()
+{
+    FormFirstWorkstation station;
+    frmMDI *form = station.start();
+    const QString dataDir = leaveOnConfigFilePage(station, form);
+    form->close();
+    letClosedFormGo();
+    QVERIFY(!openForm());
+
+    form = setUpAgain(station);
+    QVERIFY(form);
+    const QList<Request> refusal = TestModule::handler().requests();
+    QCOMPARE(messageIds(refusal), QStringList{u"smallbusiness.vorhanden"_s});
+    // Named as the installation found on the chosen path.
+    const QString specified = u"Das gemeinsame Datenverzeichnis existiert bereits.\r\r  > '"_s +
+                              station.root() + u"/Firma/Kontora"_s +
+                              u"'\r\rSie können Kontora nicht noch einmal über eine existierende "
+                              u"Instanz einrichten.\r\rSollten Sie eine Neuinstallation "
+                              u"wünschen (Achtung: Alle bereits in Kontora gespeicherten Kontakte "
+                              u"und Daten gehen hierbei verloren!), löschen Sie zunächst das "
+                              u"existierende Datenverzeichnis und starten den Vorgang erneut."_s;
+    QVERIFY(refusal[0].text.startsWith(specified + u"\r\rHinweis: "_s));
+    QVERIFY(refusal[0].text.endsWith(u"\"Ich möchte einen weiteren Arbeitsplatz einrichten\" und "
+                                     u"bestätigen Sie mit \"OK\"."_s));
+
+    QVERIFY(click(control<PushButton>(form, "cmdGoBack")));
+    QVERIFY(click(control<HoverLink>(form, "lnkEdition", 1)));
+    QVERIFY(click(control<HoverLink>(form, "lnkMakeClient")));
+    TestModule::handler().clearRequests();
+    QVERIFY(click(control<PushButton>(form, "cmdNetzEdOK")));
+    QCOMPARE(messageIds(TestModule::handler().requests()), QStringList());
+    verifyCompleteAndStart(station, form, dataDir);
 }
 
 QTEST_MAIN(tst_MultiUser)

@@ -52,7 +52,7 @@ class Installation : public PersonalInstallation
 public:
     frmMDI *start(const QString &commandLine = QStringLiteral("~zeigeform")) const
     {
-        return showAssistant(commandLine, clientFolder());
+        return showAssistant(commandLine, programFolder());
     }
 };
 

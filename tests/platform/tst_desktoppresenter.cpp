@@ -32,7 +32,8 @@ struct Seen
     Qt::TextFormat format = Qt::AutoText;
 };
 
-// Presses button in the next message box that opens and notes what it showed.
+// Presses button in the next message box that opens, or Return for NoButton, and notes what it
+// showed.
 void pressWhenShown(QMessageBox::StandardButton button, Seen *seen)
 {
     auto *timer = new QTimer;
@@ -44,7 +45,9 @@ void pressWhenShown(QMessageBox::StandardButton button, Seen *seen)
         *seen = {true, box->icon(), box->standardButtons(), box->text(), box->textFormat()};
         timer->stop();
         timer->deleteLater();
-        if (QAbstractButton *target = box->button(button))
+        if (button == QMessageBox::NoButton)
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (QAbstractButton *target = box->button(button))
             target->click();
     });
     timer->start();
@@ -59,6 +62,8 @@ class tst_DesktopPresenter : public QObject
 private Q_SLOTS:
     void messageBox_data();
     void messageBox();
+    void returnTakesTheDefaultButton_data();
+    void returnTakesTheDefaultButton();
 };
 
 void tst_DesktopPresenter::messageBox_data()
@@ -115,6 +120,29 @@ void tst_DesktopPresenter::messageBox()
     QCOMPARE(seen.buttons, buttons);
     QCOMPARE(seen.text, shownText);
     QCOMPARE(seen.format, Qt::PlainText);
+}
+
+void tst_DesktopPresenter::returnTakesTheDefaultButton_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("Ja the default") << (SetForeground | Question | YesNo) << Answer::Yes;
+    QTest::newRow("Nein the default")
+        << (SetForeground | Question | YesNo | Platform::MsgStyle::DefaultButton2) << Answer::No;
+}
+
+// A question whose safe answer is No has No as its default button: Return answers No.
+void tst_DesktopPresenter::returnTakesTheDefaultButton()
+{
+    QFETCH(int, style);
+    QFETCH(Answer, answer);
+    Platform::DesktopPresenter presenter;
+    Seen seen;
+    pressWhenShown(QMessageBox::NoButton, &seen);
+    const Platform::Request request{
+        Platform::Request::Kind::MessageBox, u"test.box"_s, u"Beenden?"_s, u"Titel"_s, style, {}};
+    QCOMPARE(presenter.messageBox(request), answer);
+    QVERIFY(seen.shown);
 }
 
 QTEST_MAIN(tst_DesktopPresenter)

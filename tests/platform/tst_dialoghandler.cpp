@@ -1,10 +1,13 @@
 // The dialog handler in scripted mode: typed automatic answers per kind of request, and the
-// default action for every kind when no answer was given.
+// default action for every kind when no answer was given; and the request log, which sees what a
+// person answered as well.
 
 #include "platform/dialoghandler.h"
 #include "testmodule.h"
 
 #include <QTest>
+
+#include <memory>
 
 using Platform::Answer;
 using Platform::DialogHandler;
@@ -19,7 +22,26 @@ private Q_SLOTS:
     void defaultAction_data();
     void defaultAction();
     void automaticAnswers();
+    void desktopAnswersAreLogged();
 };
+
+namespace {
+
+// The desktop as a person answers it: No to every question, a folder, nothing opened.
+class PersonAnswering : public Platform::Presenter
+{
+public:
+    Answer messageBox(const Platform::Request &) override { return Answer::No; }
+    QString saveFileName(const Platform::Request &) override { return {}; }
+    QString chooseFolder(const Platform::Request &) override
+    {
+        return QStringLiteral("/srv/daten");
+    }
+    bool openDocument(const Platform::Request &) override { return false; }
+    bool startProgram(const Platform::Request &) override { return true; }
+};
+
+} // namespace
 
 void tst_DialogHandler::defaultAction_data()
 {
@@ -89,6 +111,30 @@ void tst_DialogHandler::automaticAnswers()
     QCOMPARE(logged.join(u' '), QStringLiteral("frage=Ja andere=Nein ordner=/srv/daten "
                                                "ordner=/srv/daten abbruch=abgebrochen start=ja "
                                                "anders=nein"));
+}
+
+// Unscripted, the desktop answers; the request log sees each answer all the same, so that the
+// run's log keeps what the person was asked and said. Nothing is recorded as a scripted request.
+void tst_DialogHandler::desktopAnswersAreLogged()
+{
+    DialogHandler &handler = DialogHandler::instance();
+    handler.reset();
+    handler.setPresenter(std::make_unique<PersonAnswering>());
+    QStringList logged;
+    handler.setRequestLog([&logged](const Platform::Request &request, const QString &answer) {
+        logged.append(request.id + u'=' + answer);
+    });
+
+    QCOMPARE(handler.messageBox(QStringLiteral("frage"), {}, {}, YesNo), Answer::No);
+    QCOMPARE(handler.saveFileName(QStringLiteral("datei"), {}, {}, {}), QString());
+    QCOMPARE(handler.chooseFolder(QStringLiteral("ordner"), {}, {}), QStringLiteral("/srv/daten"));
+    QVERIFY(!handler.openDocument(QStringLiteral("link"), QStringLiteral("/srv")));
+    QVERIFY(handler.startProgram(QStringLiteral("start"), {}, {}, Platform::ShowState::Normal));
+    QCOMPARE(logged.join(u' '), QStringLiteral("frage=Nein datei=abgebrochen ordner=/srv/daten "
+                                               "link=nein start=ja"));
+    QVERIFY(handler.requests().isEmpty());
+    handler.setPresenter(nullptr);
+    handler.reset();
 }
 
 QTEST_GUILESS_MAIN(tst_DialogHandler)

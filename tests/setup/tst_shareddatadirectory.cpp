@@ -1,6 +1,7 @@
 // The rules of the shared data directory: the caption after a folder choice and the search for
 // an installation on the chosen path, against real folders.
 
+#include "platformfiles.h"
 #include "setup/shareddatadirectory.h"
 
 #include <QDir>
@@ -63,9 +64,10 @@ void tst_SharedDataDirectory::existingInstance_data()
     QTest::newRow("the installation itself")
         << QStringLiteral("Firma/Kontora/Daten") << QStringLiteral("Firma/Kontora/")
         << QStringLiteral("Firma/Kontora");
+    // Where letter case names the same folder, the product's own spelling names it.
     QTest::newRow("lower-case product name")
         << QStringLiteral("Firma/kontora/Daten") << QStringLiteral("Firma/kontora/Filiale/")
-        << QStringLiteral("Firma/kontora");
+        << (kNamesIgnoreCase ? QStringLiteral("Firma/Kontora") : QStringLiteral("Firma/kontora"));
     QTest::newRow("backslashes") << QStringLiteral("Firma/Kontora/Daten")
                                  << QStringLiteral("Firma\\Kontora\\Filiale\\")
                                  << QStringLiteral("Firma\\Kontora");

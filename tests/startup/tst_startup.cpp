@@ -91,11 +91,11 @@ void tst_Startup::startsFromProductFolder()
     TestModule dialogs;
     const Installation installation(productName);
 
-    frmMDI *form = showAssistant(commandLine, installation.clientFolder());
+    frmMDI *form = showAssistant(commandLine, installation.programFolder());
 
     QVERIFY(form && form->isVisible());
     QCOMPARE(form->windowTitle(), QStringLiteral("Kontora :: Einrichtungsassistent"));
-    QCOMPARE(global().productDir, installation.productDir());
+    QCOMPARE(global().productDir, installation.nativeProductDir());
     QCOMPARE(global().startedFromAdmin, fromAdmin);
     QVERIFY(global().storedSqlServer.isEmpty());
     QVERIFY(global().storedSqlLogin.isEmpty());
@@ -118,7 +118,7 @@ void tst_Startup::storedSqlValues()
                                           QStringLiteral("MyServer\\SQLExpress")));
     QVERIFY(installation.storeServerValue(QStringLiteral("SQLAdm_CU"), QStringLiteral("sa")));
 
-    showAssistant(QStringLiteral("~zeigeform"), installation.clientFolder());
+    showAssistant(QStringLiteral("~zeigeform"), installation.programFolder());
 
     QCOMPARE(global().storedSqlServer, QStringLiteral("MyServer\\SQLExpress"));
     QCOMPARE(global().storedSqlLogin, QStringLiteral("sa"));
@@ -134,7 +134,7 @@ void tst_Startup::storedValueThatDoesNotUnscramble()
     QVERIFY(registry.write({}, QStringLiteral("SQLAdm_CS"), QString(40000, QLatin1Char('x')), 0));
     QVERIFY(installation.storeServerValue(QStringLiteral("SQLAdm_CU"), QStringLiteral("admin")));
 
-    showAssistant(QStringLiteral("~zeigeform"), installation.clientFolder());
+    showAssistant(QStringLiteral("~zeigeform"), installation.programFolder());
 
     QVERIFY(global().storedSqlServer.isEmpty());
     QCOMPARE(global().storedSqlLogin, QStringLiteral("admin"));
@@ -143,12 +143,15 @@ void tst_Startup::storedValueThatDoesNotUnscramble()
 
 void tst_Startup::unreadableRegistryStore()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps the registry itself; the store file is Linux's");
+#endif
     TestModule dialogs;
     const Installation installation;
     // A folder where the store file should be cannot be read as a store.
     QVERIFY(QDir().mkpath(installation.storeFile()));
 
-    frmMDI *form = showAssistant(QStringLiteral("~zeigeform"), installation.clientFolder());
+    frmMDI *form = showAssistant(QStringLiteral("~zeigeform"), installation.programFolder());
 
     QVERIFY(form && form->isVisible());
     QVERIFY(global().storedSqlServer.isEmpty());
@@ -186,7 +189,7 @@ void tst_Startup::unusableSettingEndsTheStart()
     const QString ini = installation.clientFolder() + QStringLiteral("/InstAssist.ini");
     QVERIFY(installation.writeSettings({}, lines));
 
-    QVERIFY(!showAssistant(QStringLiteral("~zeigeform"), installation.clientFolder()));
+    QVERIFY(!showAssistant(QStringLiteral("~zeigeform"), installation.programFolder()));
 
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
     QCOMPARE(dialogs.requests().size(), 1);
@@ -207,7 +210,7 @@ void tst_Startup::skinFromProductFolder()
     QVERIFY(QFile::copy(QStringLiteral(KONTORA_SKIN_FILE),
                         installation.productDir() + QStringLiteral("Office2010.dll")));
 
-    showAssistant(QStringLiteral("~zeigeform"), installation.clientFolder());
+    showAssistant(QStringLiteral("~zeigeform"), installation.programFolder());
 
     QVERIFY(!qApp->styleSheet().isEmpty());
 }
@@ -250,7 +253,8 @@ void tst_Startup::processWithoutSwitchEndsSilently_data()
 
     QTest::newRow("no command line") << QStringList();
     QTest::newRow("other switch") << QStringList{QStringLiteral("/zeigeform")};
-    QTest::newRow("long command line") << QStringList{QString(100000, QLatin1Char('a'))};
+    // Windows takes up to 32767 characters.
+    QTest::newRow("long command line") << QStringList{QString(30000, QLatin1Char('a'))};
     QTest::newRow("switch second")
         << QStringList{QStringLiteral("x"), QStringLiteral("~zeigeform")};
 }
@@ -281,7 +285,8 @@ void tst_Startup::processWithSwitchShowsTheWizard()
 {
     QFETCH(QStringList, arguments);
     const Installation installation(QStringLiteral("Kontora Büro"));
-    const QString program = installation.clientFolder() + QStringLiteral("/InstAssist");
+    const QString program = installation.clientFolder() + u'/' +
+                            QFileInfo(QStringLiteral(INSTASSIST_PROGRAM)).fileName();
     QVERIFY(QFile::copy(QStringLiteral(INSTASSIST_PROGRAM), program));
     QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
 
@@ -291,7 +296,12 @@ void tst_Startup::processWithSwitchShowsTheWizard()
     // The wizard stays open until someone closes it.
     QVERIFY(!process.waitForFinished(2000));
     QCOMPARE(process.state(), QProcess::Running);
+#ifdef Q_OS_WIN
+    // On the offscreen platform the wizard has no window that a close request could reach.
+    process.kill();
+#else
     process.terminate();
+#endif
     QVERIFY(process.waitForFinished(10000));
 }
 

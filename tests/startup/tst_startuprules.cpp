@@ -3,6 +3,7 @@
 #include "startup/startuprules.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -157,11 +158,13 @@ void tst_StartupRules::settingsDefaults()
 void tst_StartupRules::settingsFromFile()
 {
     QTemporaryDir dir;
-    const QString path = writeSettings(
-        dir, "[Database]\nJetPassword=geheim\nJetDriver=Jet Test\n"
-             "[Cipher]\nFileKey=7, 1,2,3,4,5,6,7,8,9\nStartupKey=\n"
-             "[Paths]\nPersonalBaseFolder=../Dokumente\nRegistryStore=/var/tmp/store.reg\n"
-             "[Web]\nMakerHost=example.test\n");
+    // An absolute path as the system writes one: with its drive on Windows.
+    const QString store = QDir(dir.path()).absoluteFilePath(QStringLiteral("Ablage/store.reg"));
+    const QString path =
+        writeSettings(dir, "[Database]\nJetPassword=geheim\nJetDriver=Jet Test\n"
+                           "[Cipher]\nFileKey=7, 1,2,3,4,5,6,7,8,9\nStartupKey=\n"
+                           "[Paths]\nPersonalBaseFolder=../Dokumente\nRegistryStore=" +
+                               store.toUtf8() + "\n[Web]\nMakerHost=example.test\n");
 
     const SettingsFile loaded = Settings::load(path);
     QVERIFY(loaded.problems.isEmpty());
@@ -173,7 +176,7 @@ void tst_StartupRules::settingsFromFile()
     QCOMPARE(s.fileKey, fileKey);
     QCOMPARE(s.startupKey, Settings::defaults().startupKey); // an empty key is no key
     QCOMPARE(s.personalBaseFolder, QDir::cleanPath(dir.path() + QStringLiteral("/../Dokumente")));
-    QCOMPARE(s.registryStore, QStringLiteral("/var/tmp/store.reg"));
+    QCOMPARE(s.registryStore, store);
     QCOMPARE(s.makerHost, QStringLiteral("example.test"));
 }
 
@@ -346,7 +349,8 @@ void tst_StartupRules::settingsFileThatCannotBeRead()
 void tst_StartupRules::personalBaseFolder_data()
 {
     QTest::addColumn<QString>("setting");
-    QTest::addColumn<QString>("baseFolder"); // "<data>" stands for $XDG_DATA_HOME
+    // "<data>" stands for the user's data folder: $XDG_DATA_HOME, on Windows the Documents.
+    QTest::addColumn<QString>("baseFolder");
 
     QTest::newRow("default") << QString() << QStringLiteral("<data>/Norvell/");
     QTest::newRow("setting") << QStringLiteral("/srv/Büro") << QStringLiteral("/srv/Büro/");
@@ -369,7 +373,13 @@ void tst_StartupRules::personalBaseFolder()
         qunsetenv("XDG_DATA_HOME");
     else
         qputenv("XDG_DATA_HOME", previous);
-    QCOMPARE(folder, QString(baseFolder).replace(QStringLiteral("<data>"), data.path()));
+#ifdef Q_OS_WIN
+    const QString userData = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+#else
+    const QString userData = data.path();
+#endif
+    QCOMPARE(folder,
+             QDir::toNativeSeparators(baseFolder.replace(QStringLiteral("<data>"), userData)));
 }
 
 QTEST_GUILESS_MAIN(tst_StartupRules)

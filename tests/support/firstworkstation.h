@@ -9,25 +9,28 @@
 
 inline const QString kNoteMarker = QStringLiteral("Daten/User/0/Notes/000/Note.ini");
 
-class FirstWorkstation : public BaseDataInstallation
+// Installation is BaseDataInstallation, or a class derived from it that starts the form.
+template<class Installation> class FirstWorkstationOf : public Installation
 {
 public:
-    FirstWorkstation()
+    FirstWorkstationOf()
     {
         // An installation that cannot be laid out ends the test program, as
         // ProductInstallation::write does.
         QString error;
-        if (!writeJetDatabase(konfig() + QStringLiteral("/Daten/NewCont.fdb"),
+        if (!writeJetDatabase(this->konfig() + QStringLiteral("/Daten/NewCont.fdb"),
                               {{218}, true, Settings::defaults().jetPassword}, &error))
             qFatal("Cannot write the template database: %s", qPrintable(error));
-        write(konfig() + u'/' + kNoteMarker, "[Notes]");
+        this->write(this->konfig() + u'/' + kNoteMarker, "[Notes]");
     }
 
     // The settings with the PostgreSQL driver in the SQL Server driver's place; false when they
     // were not written.
     [[nodiscard]] bool useTestServer() const
     {
-        return writeSettings({}, "[Database]\nSqlServerDriver=" + TestPostgres::driver().toUtf8() +
-                                     '\n');
+        return this->writeSettings(
+            {}, "[Database]\nSqlServerDriver=" + TestPostgres::driver().toUtf8() + '\n');
     }
 };
+
+using FirstWorkstation = FirstWorkstationOf<BaseDataInstallation>;

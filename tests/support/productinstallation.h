@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/registry.h"
+#include "productkeys.h"
 #include "writefile.h"
 
 #include <QDir>
@@ -11,20 +12,28 @@
 
 // A product installation in a temporary folder: the assistant's folder
 // <root>/<product>/RizezuduDuzuzer/Client with its InstAssist.ini, and the registry store file in
-// the root, so that nothing reaches the user's own settings.
+// the root, so that nothing reaches the user's own settings (on Windows, where the registry is
+// the user's, the program's keys are removed before and after).
 class ProductInstallation
 {
 public:
     explicit ProductInstallation(const QString &productName = QStringLiteral("Kontora"))
         : m_product(m_root.filePath(productName))
     {
+        removeProductKeys();
         QDir().mkpath(clientFolder());
         writeSettings();
     }
+    ~ProductInstallation() { removeProductKeys(); }
+    ProductInstallation(const ProductInstallation &) = delete;
+    ProductInstallation &operator=(const ProductInstallation &) = delete;
 
     QString root() const { return m_root.path(); }
     QString clientFolder() const { return m_product + QStringLiteral("/RizezuduDuzuzer/Client"); }
     QString productDir() const { return m_product + u'/'; }
+    // Both as the system names them to the program: with its own separators.
+    QString programFolder() const { return QDir::toNativeSeparators(clientFolder()); }
+    QString nativeProductDir() const { return QDir::toNativeSeparators(productDir()); }
     QString storeFile() const { return m_root.filePath(QStringLiteral("registry.reg")); }
 
     // InstAssist.ini as an administrator would write it: the store file, where given the

@@ -12,6 +12,7 @@
 #include "wizard/controls/hoverlink.h"
 #include "wizard/frmmdi.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Edition)
@@ -23,7 +24,18 @@ inline const QString kFailureTitle = QStringLiteral("Fehler beim Registrierungsv
 class Workstation : public BaseDataInstallation
 {
 public:
-    frmMDI *start() const { return showAssistant(QStringLiteral("~zeigeform"), clientFolder()); }
+    // The assistant writes its log into a folder of the workstation's own, beside the
+    // installation, rather than into the temporary folder that every run shares.
+    frmMDI *start() const
+    {
+        return showAssistant(QStringLiteral("~zeigeform /log=\"") +
+                                 QDir::toNativeSeparators(logFile()) + u'"',
+                             programFolder());
+    }
+    QString logFile() const { return m_logFolder.filePath(QStringLiteral("InstAssist.log")); }
+
+private:
+    QTemporaryDir m_logFolder;
 };
 
 // The ids of the message boxes among the requests, in order.

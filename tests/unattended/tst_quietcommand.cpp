@@ -32,9 +32,10 @@ void tst_QuietCommand::parse_data()
     QTest::newRow("switch alone") << "~zeigeform" << Mode::Form << false << false << none << none;
     QTest::newRow("administration path") << "~zeigeform C:\\Kontora\\KontoraAdmin.exe" << Mode::Form
                                          << false << false << none << none;
-    // Without the quiet word the other words are ignored, as anything after the switch was.
+    // Without the quiet word the other words are ignored, as anything after the switch was; the
+    // wizard's log goes where "/log=" says.
     QTest::newRow("personal without quiet") << "~zeigeform /personal /log=x.log /unbekannt"
-                                            << Mode::Form << false << false << none << none;
+                                            << Mode::Form << false << false << "x.log" << none;
     QTest::newRow("quiet") << "~zeigeform /quiet" << Mode::Quiet << false << false << none << none;
     QTest::newRow("silent, any case, dash")
         << "~ZEIGEFORM -SILENT" << Mode::Quiet << false << false << none << none;

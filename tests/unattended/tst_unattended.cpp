@@ -455,7 +455,8 @@ void tst_Unattended::logWriteFails()
 
     const Run run = runQuiet(station, {}, launch);
     QVERIFY2(run.exitCode == int(LogNotWritable), qPrintable(run.standardError));
-    QVERIFY2(run.standardError.contains(QStringLiteral("' kann nicht mehr geschrieben werden: ")),
+    QVERIFY2(run.standardError.contains(QStringLiteral("Die Protokolldatei '") + station.logFile() +
+                                        QStringLiteral("' kann nicht mehr geschrieben werden: ")),
              qPrintable(run.standardError));
     QVERIFY2(run.standardError.contains(QStringLiteral("Ergebnis der Einrichtung: 0: ") +
                                         kEndings.at(Complete)),

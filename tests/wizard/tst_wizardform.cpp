@@ -156,7 +156,7 @@ private Q_SLOTS:
     void editionLinks();
     void helpShowsPageItWasOpenedFor_data();
     void helpShowsPageItWasOpenedFor();
-    void helpStaysOpenAcrossPageChange();
+    void backClosesHelp();
     void helpButtonPressedTwice();
     void helpCoversThePageForTheKeyboard();
     void configFilePage_data();
@@ -179,6 +179,7 @@ private Q_SLOTS:
     void tabVisitsOnlyVisibleControls();
     void enterPressesFocusedButton_data();
     void enterPressesFocusedButton();
+    void okIsDefaultButton();
     void focusIsVisible_data();
     void focusIsVisible();
     void namesForTestsAndScreenReaders();
@@ -420,23 +421,26 @@ void tst_WizardForm::helpShowsPageItWasOpenedFor()
     QCOMPARE(currentPage(form), page);
 }
 
-void tst_WizardForm::helpStaysOpenAcrossPageChange()
+// The back arrow closes the help on its way to the first page, so that the first page's header
+// never stands above the help of the page that was left.
+void tst_WizardForm::backClosesHelp()
 {
     FormFixture fixture;
     frmMDI *form = fixture.show();
     QVERIFY(form);
     QVERIFY(goTo(*form, 3));
     QVERIFY(click(control<PushButton>(form, "cmdHelp")));
-    // Back still works under the open help, which keeps showing the help of page 3.
+    QVERIFY(isHelpOpen(form));
     QVERIFY(click(control<PushButton>(form, "cmdGoBack")));
     QCOMPARE(currentPage(form), 0);
-    QVERIFY(isHelpOpen(form));
-    QCOMPARE(control<TabControl>(form, "tabHelp")->selectedItem(), 3);
-    QVERIFY(control<TabPage>(form, "hlp", 3)->isVisible());
-    QVERIFY(control<PushButton>(form, "cmdCloseHelp")->isVisible());
-    QVERIFY(control<PushButton>(form, "cmdCloseHelp")
-                ->geometry()
-                .intersects(control<TabControl>(form, "tabHelp")->geometry()));
+    QVERIFY(!isHelpOpen(form));
+    QVERIFY(!control<PushButton>(form, "cmdCloseHelp")->isVisible());
+    QVERIFY(control<TabPage>(form, "pan", 0)->isVisible());
+    QVERIFY(control<TabPage>(form, "pan", 0)->isEnabled());
+    QCOMPARE(headerOf(*form), QStringLiteral("Bitte treffen Sie Ihre Auswahl:"));
+    // Opened again, it explains the first page.
+    QVERIFY(click(control<PushButton>(form, "cmdHelp")));
+    QCOMPARE(control<TabControl>(form, "tabHelp")->selectedItem(), 0);
 }
 
 void tst_WizardForm::helpButtonPressedTwice()
@@ -904,6 +908,42 @@ void tst_WizardForm::enterPressesFocusedButton()
         return;
     QCOMPARE(currentPage(form), pageAfter);
     QCOMPARE(isHelpOpen(form), helpAfter);
+}
+
+// OK is its page's default button while it is enabled: Return presses it wherever the focus is
+// that does not take Return itself; a disabled OK is no default, and Return then does nothing.
+void tst_WizardForm::okIsDefaultButton()
+{
+    FormFixture fixture;
+    frmMDI *form = fixture.show();
+    QVERIFY(form);
+    QVERIFY(activate(*form));
+    QVERIFY(goTo(*form, 6));
+    auto *cmdProEdOK = control<PushButton>(form, "cmdProEdOK");
+    QVERIFY(!cmdProEdOK->isEnabled());
+    QVERIFY(!cmdProEdOK->isDefault());
+    FlatEdit *server = control<FlatEdit>(form, "txtLogin", 0);
+    server->setFocus();
+    QTest::keyClick(server, Qt::Key_Return);
+    QCOMPARE(currentPage(form), 6);
+    QVERIFY(Platform::DialogHandler::instance().requests().isEmpty());
+
+    QVERIFY(click(control<PushButton>(form, "cmdGoBack")));
+    QVERIFY(goTo(*form, 3));
+    auto *cmdNetzEdOK = control<PushButton>(form, "cmdNetzEdOK");
+    QVERIFY(cmdNetzEdOK->isDefault());
+    QVERIFY(!control<PushButton>(form, "cmdExit", 2)->isDefault());
+    // With the focus on the page rather than on a control, Return presses OK, whose road finds
+    // no configuration file.
+    control<TabPage>(form, "pan", 3)->setFocus();
+    QTest::keyClick(form, Qt::Key_Return);
+    const QList<Platform::Request> &requests = Platform::DialogHandler::instance().requests();
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests[0].id, QStringLiteral("arbeitsplatz.fehler"));
+    // The help covers the page: Return presses nothing under it.
+    QVERIFY(click(control<PushButton>(form, "cmdHelp")));
+    QTest::keyClick(form, Qt::Key_Return);
+    QCOMPARE(requests.size(), 1);
 }
 
 void tst_WizardForm::focusIsVisible_data()

@@ -62,10 +62,13 @@ void tst_ConfigFile::cleanup()
 void tst_ConfigFile::smallBusinessSetUpWritesTheFile()
 {
     Workstation station;
-    // The product's folder is added to the chosen one, with the path's own separator.
-    const QString shared = station.root() + QStringLiteral("/Server/Kontora/");
-    TestModule::handler().setAutomaticPath(QStringLiteral("lnkNetzDir"),
-                                           station.root() + QStringLiteral("/Server"));
+    // The folder as the system's dialog gives it; the product's folder is added with the path's
+    // own separator. The file and the registry get the path as the link shows it, not the copy's
+    // upper-case form.
+    const QString server = QDir::toNativeSeparators(station.root() + QStringLiteral("/Server"));
+    const QString shared =
+        server + QDir::separator() + QStringLiteral("Kontora") + QDir::separator();
+    TestModule::handler().setAutomaticPath(QStringLiteral("lnkNetzDir"), server);
     QTemporaryDir target;
     const QString chosen = target.filePath(QStringLiteral("KTClient.cfg"));
     TestModule::handler().setAutomaticPath(QStringLiteral("Dateidialog"), chosen);
@@ -99,15 +102,17 @@ void tst_ConfigFile::smallBusinessSetUpWritesTheFile()
 void tst_ConfigFile::directoryChosenOnPage7EnablesTheLink()
 {
     Workstation station;
-    TestModule::handler().setAutomaticPath(QStringLiteral("lnkNetzDir"),
-                                           station.root() + QStringLiteral("/Netz/Kontora"));
+    TestModule::handler().setAutomaticPath(
+        QStringLiteral("lnkNetzDir"),
+        QDir::toNativeSeparators(station.root() + QStringLiteral("/Netz/Kontora")));
     frmMDI *form = station.start();
     form->showPage(Page::FurtherWorkstation);
     QTest::mouseClick(control<HoverLink>(form, "lnkMakeConfig", 0), Qt::LeftButton);
     QVERIFY(!control<FlatEdit>(form, "txtLoginChk", 0)->isVisible());
     QVERIFY(!control<HoverLink>(form, "lnkMakeKTClient")->isEnabled());
     QTest::mouseClick(control<HoverLink>(form, "lnkNetzDir", 2), Qt::LeftButton);
-    QCOMPARE(control<HoverLink>(form, "lnkNetzDir", 2)->caption(), station.sharedDir());
+    QCOMPARE(control<HoverLink>(form, "lnkNetzDir", 2)->caption(),
+             QDir::toNativeSeparators(station.sharedDir()));
     QVERIFY(control<HoverLink>(form, "lnkMakeKTClient")->isEnabled());
 }
 
@@ -149,14 +154,14 @@ void tst_ConfigFile::saveReturnsToTheOpeningPage()
                             "Installationsverzeichnis Ihrer Arbeitsstationen.\r\rDie erstellte "
                             "Arbeitsplatzkonfigurationsdatei muss auch bei allen weiteren Clients "
                             "in dessen Installationsverzeichnisse kopiert werden.\r\rZielpfad: '") +
-                 station.productDir() + u'\'');
+                 station.nativeProductDir() + u'\'');
     QCOMPARE(success.style, Platform::MsgStyle::Information);
 
     // The further workstation's OK now finds no file in its product directory.
     QTest::mouseClick(control<PushButton>(form, "cmdNetzEdOK"), Qt::LeftButton);
     QCOMPARE(messages(m_module->requests()).constLast(),
              kFailureTitle + u": " +
-                 configFileStatusText(ConfigFileStatus::Missing, station.productDir()));
+                 configFileStatusText(ConfigFileStatus::Missing, station.nativeProductDir()));
 
     // The way back is used up: saved once more, the file ends the set-up like one at its end.
     form->showPage(Page::ConfigFile);

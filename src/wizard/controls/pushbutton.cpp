@@ -17,6 +17,19 @@ PushButton::PushButton(const QString &caption, QWidget *parent)
     setAutoDefault(false);
 }
 
+void PushButton::setPageDefault(bool pageDefault)
+{
+    m_pageDefault = pageDefault;
+    setDefault(m_pageDefault && isEnabled());
+}
+
+void PushButton::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        setDefault(m_pageDefault && isEnabled());
+    QPushButton::changeEvent(event);
+}
+
 void PushButton::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

@@ -48,9 +48,7 @@ void FurtherWorkstationPage::create()
                           150, 660)};
 
     addCancelButton(2, FormBuilder::kCancel, 4560, 1455);
-    PushButton *cmdNetzEdOK =
-        FormBuilder::button(this, QStringLiteral("cmdNetzEdOK"), QStringLiteral("OK"), 6120,
-                            FormBuilder::kButtonTop, 1095, FormBuilder::kButtonHeight);
+    PushButton *cmdNetzEdOK = addOkButton(QStringLiteral("cmdNetzEdOK"));
 
     connect(m_hovAppPath, &HoverLink::Click, this, &FurtherWorkstationPage::hovAppPath_Click);
     for (int i = 0; i < int(lnkMakeConfig.size()); ++i)

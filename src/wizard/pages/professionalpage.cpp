@@ -32,9 +32,7 @@ void ProfessionalPage::create()
                        7320, 780);
     m_lnkNetzDir = DataDirLinks::dataDirLink(this, 1, 195, 2925, pageAreaWidth());
     addCancelButton(4, FormBuilder::kCancel, 4560, 1455);
-    m_cmdProEdOK =
-        FormBuilder::button(this, QStringLiteral("cmdProEdOK"), QStringLiteral("OK"), 6120,
-                            FormBuilder::kButtonTop, 1095, FormBuilder::kButtonHeight);
+    m_cmdProEdOK = addOkButton(QStringLiteral("cmdProEdOK"));
     m_cmdProEdOK->setEnabled(false);
 
     for (FlatEdit *field : m_txtLogin)

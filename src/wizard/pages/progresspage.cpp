@@ -45,6 +45,11 @@ void ProgressPage::create()
         4500, FormBuilder::kButtonTop, 2715, FormBuilder::kButtonHeight);
     m_cmdStartKontora->hide();
     addCancelButton(1, QStringLiteral("&Schließen"), 6120, 1095)->hide();
+    // Beside the close button, clear of the start button's place.
+    m_lblProtokoll = FormBuilder::label(this, QStringLiteral("lblProtokoll"), QString(), 840,
+                                        FormBuilder::kButtonTop + 75, 5175, 300);
+    m_lblProtokoll->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_lblProtokoll->hide();
 
     connect(m_cmdStartKontora, &QPushButton::clicked, this, &ProgressPage::cmdStartKontora_Click);
 }
@@ -65,6 +70,20 @@ void ProgressPage::showPanelFailure(const QString &message, const QString &statu
     m_lblStat->setCaption(status);
     if (closeButton)
         cancelButton()->show();
+}
+
+void ProgressPage::showLogFile(const QString &path)
+{
+    build();
+    if (path.isEmpty())
+        return;
+    const QString line = QStringLiteral("Protokoll: ") + path;
+    // A long path keeps its beginning and its file name.
+    m_lblProtokoll->setCaption(
+        m_lblProtokoll->fontMetrics().elidedText(line, Qt::ElideMiddle, m_lblProtokoll->width()));
+    m_lblProtokoll->setToolTip(path);
+    m_lblProtokoll->setAccessibleName(line);
+    m_lblProtokoll->show();
 }
 
 void ProgressPage::copyStarted(const SharedProgress &progress)

@@ -24,6 +24,8 @@ public:
     void showFailure(const QString &message, const QString &status, bool closeButton);
     // The panel's text in dark red, the status below it, and perhaps the page's close button.
     void showPanelFailure(const QString &message, const QString &status, bool closeButton);
+    // Below a failure, in a line of its own, where the run's log is to be found.
+    void showLogFile(const QString &path);
     void copyStarted(const SharedProgress &progress);
     void copyFinished();
     void showCompletion();
@@ -40,5 +42,6 @@ private:
     ProgressBar *m_prgss = nullptr;
     InfoPanel *m_infPersonal = nullptr;
     Label *m_lblStat = nullptr;
+    Label *m_lblProtokoll = nullptr;
     PushButton *m_cmdStartKontora = nullptr;
 };

@@ -28,8 +28,7 @@ void SmallBusinessPage::create()
                        QStringLiteral("Gemeinsames Datenverzeichnis:"), 120, 1980, 4000, 225);
     m_lnkNetzDir = DataDirLinks::dataDirLink(this, 0, 90, 2220, pageAreaWidth());
     addCancelButton(5, FormBuilder::kCancel, 4560, 1455);
-    m_cmdSBEdOK = FormBuilder::button(this, QStringLiteral("cmdSBEdOK"), QStringLiteral("OK"), 6120,
-                                      FormBuilder::kButtonTop, 1095, FormBuilder::kButtonHeight);
+    m_cmdSBEdOK = addOkButton(QStringLiteral("cmdSBEdOK"));
     m_cmdSBEdOK->setEnabled(false);
 
     connect(m_lnkNetzDir, &HoverLink::Click, this, [this] {

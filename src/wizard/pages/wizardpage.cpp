@@ -31,3 +31,11 @@ PushButton *WizardPage::addCancelButton(int index, const QString &caption, int l
     connect(m_cancel, &QPushButton::clicked, this, [this] { window()->close(); });
     return m_cancel;
 }
+
+PushButton *WizardPage::addOkButton(const QString &name)
+{
+    m_default = FormBuilder::button(this, name, QStringLiteral("OK"), 6120, FormBuilder::kButtonTop,
+                                    1095, FormBuilder::kButtonHeight);
+    m_default->setPageDefault(true);
+    return m_default;
+}

@@ -23,6 +23,8 @@ public:
     virtual void aboutToShow() {}
     // The page's close button, or nullptr on a page that has none.
     PushButton *cancelButton() const { return m_cancel; }
+    // The button that Return presses wherever the focus is on the page (its OK), or nullptr.
+    PushButton *defaultButton() const { return m_default; }
 
 Q_SIGNALS:
     // A control of the page leads to another page.
@@ -34,9 +36,12 @@ protected:
     int pageAreaWidth() const;
     // cmdExit(index) at the bottom right of the page; it closes the assistant.
     PushButton *addCancelButton(int index, const QString &caption, int left, int width);
+    // The page's OK button at the bottom right of the page; the page's default button.
+    PushButton *addOkButton(const QString &name);
 
 private:
     const TabControl &m_tabs;
     PushButton *m_cancel = nullptr;
+    PushButton *m_default = nullptr;
     bool m_built = false;
 };

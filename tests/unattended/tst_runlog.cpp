@@ -1,11 +1,12 @@
-// The log of the set-up without a window in process: which paths it takes, and the copy's
-// progress as the quiet view writes it, one line per step reached rather than one per second.
+// The log of a run in process: which paths it takes, the copy's progress as the quiet view writes
+// it, one line per step reached rather than one per second, and the requests to a person.
 
+#include "platform/dialoghandler.h"
 #include "readfile.h"
 #include "setup/copyreport.h"
 #include "setup/sharedprogress.h"
-#include "unattended/quietlog.h"
 #include "unattended/quietview.h"
+#include "unattended/runlog.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,9 @@
 
 using namespace Qt::StringLiterals;
 
-class tst_QuietLog : public QObject
+Q_DECLARE_METATYPE(Platform::Request)
+
+class tst_RunLog : public QObject
 {
     Q_OBJECT
 
@@ -26,9 +29,11 @@ private Q_SLOTS:
     void paths_data();
     void paths();
     void progressPerStep();
+    void requests_data();
+    void requests();
 };
 
-void tst_QuietLog::paths_data()
+void tst_RunLog::paths_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("taken");
@@ -44,7 +49,7 @@ void tst_QuietLog::paths_data()
 
 // Only a regular file is a log; anything else is refused at once, and a line then goes to
 // standard error only.
-void tst_QuietLog::paths()
+void tst_RunLog::paths()
 {
     QFETCH(QString, kind);
     QFETCH(bool, taken);
@@ -71,12 +76,13 @@ void tst_QuietLog::paths()
         path = dir.filePath(u"fehlt/InstAssist.log"_s);
     }
 
-    QuietLog log;
+    RunLog log;
     QCOMPARE(log.open(path), taken);
     log.write(u"Zeile 1\r\rZeile 2"_s);
     if (reader >= 0)
         ::close(reader);
     QVERIFY(!log.failed());
+    QCOMPARE(log.fileName(), taken ? path : QString());
     if (!taken)
         return;
     const QString text = QString::fromUtf8(readFile(path));
@@ -86,11 +92,11 @@ void tst_QuietLog::paths()
 
 // While one step takes seconds (a large file), its line is written once; each new step gets
 // its own line.
-void tst_QuietLog::progressPerStep()
+void tst_RunLog::progressPerStep()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"InstAssist.log"_s);
-    QuietLog log;
+    RunLog log;
     QVERIFY(log.open(path));
     QuietView view(log);
     SharedProgress progress;
@@ -108,5 +114,44 @@ void tst_QuietLog::progressPerStep()
     QCOMPARE(text.count(u"Schritt "_s), 2);
 }
 
-QTEST_GUILESS_MAIN(tst_QuietLog)
-#include "tst_quietlog.moc"
+void tst_RunLog::requests_data()
+{
+    using Kind = Platform::Request::Kind;
+    QTest::addColumn<Platform::Request>("request");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("message") << Platform::Request{Kind::MessageBox, u"a.b"_s, u"Text\rZeile 2"_s,
+                                                  u"Titel"_s,       65584,    {}}
+                             << u"OK"_s << u"Meldung [a.b] Titel: Text | Zeile 2"_s;
+    QTest::newRow("question") << Platform::Request{Kind::MessageBox,     u"frage"_s,
+                                                   u"Wirklich?"_s,       u"Titel"_s,
+                                                   4 + 32 + 256 + 65536, {}}
+                              << u"Nein"_s << u"Meldung [frage] Titel: Wirklich? -> Nein"_s;
+    QTest::newRow("folder")
+        << Platform::Request{Kind::ChooseFolder, u"lnkNetzDir"_s, {}, u"Bitte wählen:"_s, 0,
+                             u"C:\\"_s}
+        << u"/srv/Kontora"_s << u"Anfrage [lnkNetzDir] Bitte wählen: -> /srv/Kontora"_s;
+    QTest::newRow("link")
+        << Platform::Request{Kind::OpenDocument, u"hovAppPath"_s, u"/opt/k/"_s, {}, 0, {}}
+        << u"nein"_s << u"Anfrage [hovAppPath] /opt/k/ -> nein"_s;
+}
+
+// Each request is one line: a message with its id, title and text, and an answer only where it
+// asked something; any other hand-off with what it handed over and what came back.
+void tst_RunLog::requests()
+{
+    QFETCH(Platform::Request, request);
+    QFETCH(QString, answer);
+    QFETCH(QString, line);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"InstAssist.log"_s);
+    RunLog log(false);
+    QVERIFY(log.open(path));
+    log.writeRequest(request, answer);
+    const QString text = QString::fromUtf8(readFile(path));
+    QVERIFY2(text.endsWith(u' ' + line + u'\n'), qPrintable(text));
+    QCOMPARE(text.count(u'\n'), 1);
+}
+
+QTEST_GUILESS_MAIN(tst_RunLog)
+#include "tst_runlog.moc"
