@@ -207,8 +207,9 @@ void tst_WindowsProduct::professionalFurtherWorkstation()
                    "[Kontora]\r\nVersion=18\r\n");
     const QMap<QString, QByteArray> before = treeSnapshot(station.sharedDir(), true);
     const QString password = rightPassword ? TestPostgres::password() : QStringLiteral("Falsch;42");
-    writeConfigFile(station.configFile(), {Edition::Professional, shared, TestPostgres::server(),
-                                           TestPostgres::login(), password});
+    QVERIFY(writeConfigFile(
+        station.configFile(),
+        {Edition::Professional, shared, TestPostgres::server(), TestPostgres::login(), password}));
 
     const Run quiet = station.runQuiet();
     QVERIFY2(quiet.exitCode == exitCode, qPrintable(quiet.output));
