@@ -50,7 +50,7 @@ QString savedMessage(const BaseDataInstallation &station)
                           "Installationsverzeichnis Ihrer Arbeitsstationen.\r\rDie erstellte "
                           "Arbeitsplatzkonfigurationsdatei muss auch bei allen weiteren Clients "
                           "in dessen Installationsverzeichnisse kopiert werden.\r\rZielpfad: '") +
-           station.productDir() + u'\'';
+           station.nativeProductDir() + u'\'';
 }
 
 } // namespace
@@ -80,7 +80,7 @@ void tst_ConfigFileSaveRoad::returnsToTheOpeningPage()
     BaseDataInstallation::write(station.configFile(), "an older copy");
     QTemporaryDir target;
     const QString chosen = target.filePath(QStringLiteral("KTClient.cfg"));
-    QVERIFY(module.start(station.clientFolder()));
+    QVERIFY(module.start(station.programFolder()));
     RecordingView view;
     ConfigFileSave road(view, global());
 
@@ -122,7 +122,7 @@ void tst_ConfigFileSaveRoad::completesAtTheEnd()
     BaseDataInstallation station;
     QTemporaryDir target;
     const QString chosen = target.filePath(QStringLiteral("Sicherung.cfg"));
-    QVERIFY(module.start(station.clientFolder()));
+    QVERIFY(module.start(station.programFolder()));
     RecordingView view;
     ConfigFileSave road(view, global());
     ConfigFileData page = pageInput(station);
@@ -147,7 +147,7 @@ void tst_ConfigFileSaveRoad::saveIntoTheProductDirectory()
     TestModule module;
     BaseDataInstallation station;
     BaseDataInstallation::write(station.configFile(), "an older copy");
-    QVERIFY(module.start(station.clientFolder()));
+    QVERIFY(module.start(station.programFolder()));
     RecordingView view;
     ConfigFileSave road(view, global());
 
@@ -199,7 +199,7 @@ void tst_ConfigFileSaveRoad::saveFails()
     BaseDataInstallation::write(station.configFile(), "an older copy");
     QTemporaryDir folder;
     const QString chosen = folder.filePath(target);
-    QVERIFY(module.start(station.clientFolder()));
+    QVERIFY(module.start(station.programFolder()));
     if (failingKey)
         global().settings.fileKey = {78, {100, 4, 35, 61, 77, 93, 50, 92, 55}};
     RecordingView view;
@@ -226,7 +226,7 @@ void tst_ConfigFileSaveRoad::copyIntoTheProductDirectoryFails()
     BaseDataInstallation station;
     QVERIFY(QDir().mkpath(station.configFile()));
     QTemporaryDir target;
-    QVERIFY(module.start(station.clientFolder()));
+    QVERIFY(module.start(station.programFolder()));
     RecordingView view;
     ConfigFileSave road(view, global());
 

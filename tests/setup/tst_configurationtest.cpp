@@ -28,7 +28,7 @@ SqlFields serverFields()
 // A first workstation whose module is started with the test server's driver.
 [[nodiscard]] bool start(TestModule &module, const FirstWorkstation &station)
 {
-    return station.useTestServer() && module.start(station.clientFolder());
+    return station.useTestServer() && module.start(station.programFolder());
 }
 
 } // namespace

@@ -105,7 +105,7 @@ void tst_FurtherWorkstationRoad::smallBusiness()
     if (baseData)
         BaseDataInstallation::write(shared + kMarker, "fields");
     QVERIFY(writeConfigFile(station.configFile(), {Edition::SmallBusiness, shared, {}, {}, {}}));
-    QVERIFY(module.start(station.clientFolder()));
+    QVERIFY(module.start(station.programFolder()));
     RecordingView view;
     FurtherWorkstation road(view, global());
 
@@ -164,7 +164,7 @@ void tst_FurtherWorkstationRoad::professional()
     QVERIFY(writeConfigFile(
         station.configFile(),
         {Edition::Professional, shared, TestPostgres::server(), TestPostgres::login(), password}));
-    QVERIFY(module.start(station.clientFolder()));
+    QVERIFY(module.start(station.programFolder()));
     global().settings.sqlServerDriver = TestPostgres::driver();
     RecordingView view;
     FurtherWorkstation road(view, global());
@@ -241,7 +241,7 @@ void tst_FurtherWorkstationRoad::refusedFile()
     BaseDataInstallation station;
     if (file != "none")
         BaseDataInstallation::write(station.configFile(), file);
-    QVERIFY(module.start(station.clientFolder()));
+    QVERIFY(module.start(station.programFolder()));
     RecordingView view;
     FurtherWorkstation road(view, global());
 
@@ -250,7 +250,7 @@ void tst_FurtherWorkstationRoad::refusedFile()
     if (message == QStringLiteral("missing"))
         message = QStringLiteral("Die Arbeitsplatzkonfigurationsdatei ('KTClient.cfg') existiert "
                                  "nicht im Installationsverzeichnis:\r\r  > '") +
-                  station.productDir() +
+                  station.nativeProductDir() +
                   QStringLiteral("'\r\rBitte erstellen und kopieren Sie diese Datei in dieses "
                                  "Zielverzeichnis.");
     QCOMPARE(module.requests().size(), 1);
@@ -286,7 +286,7 @@ void tst_FurtherWorkstationRoad::unreachableDataDirectory()
     if (exists)
         QVERIFY(QDir().mkpath(shared));
     QVERIFY(writeConfigFile(station.configFile(), {Edition::SmallBusiness, shared, {}, {}, {}}));
-    QVERIFY(module.start(station.clientFolder()));
+    QVERIFY(module.start(station.programFolder()));
     RecordingView view;
     FurtherWorkstation road(view, global());
 

@@ -149,7 +149,7 @@ void tst_PersonalRoad::setsUp()
     PersonalInstallation installation;
     installation.fillKonfig();
     const QMap<QString, QByteArray> expected = installation.expectedCopy();
-    QVERIFY(module.start(installation.clientFolder()));
+    QVERIFY(module.start(installation.programFolder()));
     RecordingView view;
 
     runRoad(view);
@@ -174,7 +174,7 @@ void tst_PersonalRoad::countsFoldersAndFilesAsSteps()
     for (const char *name : {"Eins.ini", "Zwei.ini", "Drei.ini", "Vier.ini", "A/1.txt", "A/2.txt",
                              "A/3.txt", "B/1.txt", "B/2.txt", "B/3.txt"})
         installation.file(QString::fromUtf8(name), name);
-    QVERIFY(module.start(installation.clientFolder()));
+    QVERIFY(module.start(installation.programFolder()));
     RecordingView view;
 
     runRoad(view);
@@ -194,7 +194,7 @@ void tst_PersonalRoad::secondRunStopsAtTheExistingSetup()
     PersonalInstallation::write(installation.dataDir() + QStringLiteral("/Daten/Contact.fdb"),
                                 "contacts");
     const QMap<QString, QByteArray> before = treeSnapshot(installation.dataDir(), true);
-    QVERIFY(module.start(installation.clientFolder()));
+    QVERIFY(module.start(installation.programFolder()));
     RecordingView view;
 
     runRoad(view);
@@ -253,7 +253,7 @@ void tst_PersonalRoad::earlierVersions()
         QVERIFY(QDir().mkpath(installation.baseFolder() + folder));
     for (const QString &file : std::as_const(files))
         PersonalInstallation::write(installation.baseFolder() + file, "not a folder");
-    QVERIFY(module.start(installation.clientFolder()));
+    QVERIFY(module.start(installation.programFolder()));
     RecordingView view;
     auto person = std::make_unique<Person>(answers, view);
     const Person &seen = *person;
@@ -370,7 +370,7 @@ void tst_PersonalRoad::faults()
     default:
         break;
     }
-    QVERIFY(module.start(installation.clientFolder()));
+    QVERIFY(module.start(installation.programFolder()));
     RecordingView view;
     {
         WithoutOverrideRights rights;
@@ -409,7 +409,7 @@ void tst_PersonalRoad::completionWithoutRegistryStore()
     installation.fillKonfig();
     // A folder where the store file should be can be neither read nor written.
     QVERIFY(QDir().mkpath(installation.storeFile()));
-    QVERIFY(module.start(installation.clientFolder()));
+    QVERIFY(module.start(installation.programFolder()));
     module.handler().clearRequests();
     RecordingView view;
 
@@ -432,7 +432,7 @@ void tst_PersonalRoad::failedCopyLeavesNoDataDirectory()
     PersonalInstallation installation;
     installation.fillKonfig();
     installation.link(QStringLiteral("Daten/Verloren.fdb"), QStringLiteral("gibt es nicht"));
-    QVERIFY(module.start(installation.clientFolder()));
+    QVERIFY(module.start(installation.programFolder()));
     RecordingView failed;
 
     runRoad(failed);
@@ -455,7 +455,7 @@ void tst_PersonalRoad::loserOfTwoRunsFindsTheOtherOnesDirectory()
     TestModule module;
     PersonalInstallation installation;
     installation.fillWithManyFiles();
-    QVERIFY(module.start(installation.clientFolder()));
+    QVERIFY(module.start(installation.programFolder()));
     RecordingView view;
     CopyWatch watch(view, [&] {
         PersonalInstallation::write(installation.dataDir() + QStringLiteral("/Daten/Contact.fdb"),
@@ -480,7 +480,7 @@ void tst_PersonalRoad::dataDirectoryInsideKonfigIsRefused()
     installation.fillKonfig();
     installation.setBaseFolder(installation.konfig() + QStringLiteral("/Daten"));
     const QMap<QString, QByteArray> before = treeSnapshot(installation.konfig(), true);
-    QVERIFY(module.start(installation.clientFolder()));
+    QVERIFY(module.start(installation.programFolder()));
     RecordingView view;
 
     runRoad(view);

@@ -44,7 +44,7 @@ void tst_SmallBusinessRoad::setsUp()
 {
     TestModule module;
     FirstWorkstation station;
-    QVERIFY(module.start(station.clientFolder()));
+    QVERIFY(module.start(station.programFolder()));
     const QString chosen = station.root() + QStringLiteral("/Firma/Kontora/");
     RecordingView view;
 
@@ -109,7 +109,7 @@ void tst_SmallBusinessRoad::refusals()
     else if (prepare.startsWith(QStringLiteral("file:")))
         FirstWorkstation::write(root + prepare.mid(5), "no folder");
     const QMap<QString, QByteArray> konfig = treeSnapshot(station.konfig(), true);
-    QVERIFY(module.start(station.clientFolder()));
+    QVERIFY(module.start(station.programFolder()));
     RecordingView view;
 
     QVERIFY(!runRoad(view, root + chosen));
@@ -132,7 +132,7 @@ void tst_SmallBusinessRoad::failedCopyIsNeverTakenForASetUp()
     FirstWorkstation station;
     QVERIFY(QFile::link(QStringLiteral("gibt es nicht"),
                         station.konfig() + QStringLiteral("/Daten/Verloren.fdb")));
-    QVERIFY(module.start(station.clientFolder()));
+    QVERIFY(module.start(station.programFolder()));
     const QString chosen = station.root() + QStringLiteral("/Firma/Kontora/");
     RecordingView failed;
 

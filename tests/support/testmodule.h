@@ -22,7 +22,8 @@ public:
     TestModule &operator=(const TestModule &) = delete;
 
     // What Main does before the window: the state from the command line, the settings beside
-    // the program in programFolder and the registry. False when the settings cannot be used.
+    // the program in programFolder (native separators) and the registry. False when the settings
+    // cannot be used.
     [[nodiscard]] bool start(const QString &programFolder,
                              const QString &commandLine = QStringLiteral("~zeigeform"))
     {
