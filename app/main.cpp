@@ -1,4 +1,4 @@
-#include "app/startup.h"
+#include "app/assistantmain.h"
 
 int main(int argc, char **argv)
 {

@@ -36,7 +36,7 @@ public:
         QDir().mkpath(client);
         const std::optional<QByteArray> config =
             KonfigInhalt({Edition::SmallBusiness, shared, {}, {}, {}}, Settings::defaults().fileKey,
-                         systemZufall);
+                         systemRandom);
         // A hard link where it can be: ten stations need no ten copies of the program.
         const QByteArray from = QFile::encodeName(QStringLiteral(KONTORA_INSTASSIST));
         const bool program =

@@ -2,7 +2,7 @@
 // write it, read it back in verify mode - against writing and reading the same bytes with plain
 // file calls, in the same run, and prints the ratio of the medians. Then runs the reader over
 // every file of the given corpus folders (the fuzz corpus) and prints its throughput.
-#include "config/dateizugriff.h"
+#include "config/fileaccess.h"
 #include "config/konfiginhalt.h"
 #include "config/pruefekonfigdatei.h"
 #include "config/windows1252.h"
@@ -74,10 +74,10 @@ int main(int argc, char *argv[])
         return 1;
     }
     const CipherKey key = Settings::defaults().fileKey;
-    const KonfigDaten daten{Edition::Professional,
-                            QStringLiteral("\\\\fileserver\\Kontora\\Daten\\"),
-                            QStringLiteral("SQLSERVER\\KONTORA"), QStringLiteral("kontora_admin"),
-                            QStringLiteral("Sommer2024!")};
+    const ConfigFileData daten{Edition::Professional,
+                               QStringLiteral("\\\\fileserver\\Kontora\\Daten\\"),
+                               QStringLiteral("SQLSERVER\\KONTORA"),
+                               QStringLiteral("kontora_admin"), QStringLiteral("Sommer2024!")};
     const QString savePath = work.filePath(QStringLiteral("KTClient.cfg"));
     const QString plainPath = work.filePath(QStringLiteral("plain.cfg"));
 
@@ -86,13 +86,13 @@ int main(int argc, char *argv[])
     const auto runSave = [&] {
         QElapsedTimer clock;
         clock.start();
-        const std::optional<QByteArray> inhalt = KonfigInhalt(daten, key, systemZufall);
+        const std::optional<QByteArray> inhalt = KonfigInhalt(daten, key, systemRandom);
         const bool ok = inhalt && SchreibeDatei(savePath, *inhalt) &&
-                        PruefeKonfigDatei(savePath, daten, key) == KonfigErgebnis::kOK;
+                        PruefeKonfigDatei(savePath, daten, key) == ConfigFileStatus::Ok;
         saveUs.append(clock.nsecsElapsed() / 1e3);
         return ok;
     };
-    const QByteArray sameBytes = *KonfigInhalt(daten, key, systemZufall) + "\r\n";
+    const QByteArray sameBytes = *KonfigInhalt(daten, key, systemRandom) + "\r\n";
     const auto runPlain = [&] {
         QElapsedTimer clock;
         clock.start();
@@ -135,10 +135,10 @@ int main(int argc, char *argv[])
     clock.start();
     for (int pass = 0; pass < passCount; ++pass) {
         for (const QString &text : texts) {
-            const KonfigLesung lesung = werteKonfigAus(text, key);
-            if (const KonfigWerte *werte = std::get_if<KonfigWerte>(&lesung)) {
-                sound += vergleicheKonfig(*werte, daten) == KonfigErgebnis::kOK;
-                sound += std::holds_alternative<Edition>(konfigEdition(*werte));
+            const ConfigFileReading reading = parseConfigContent(text, key);
+            if (const ConfigFileValues *values = std::get_if<ConfigFileValues>(&reading)) {
+                sound += compareConfig(*values, daten) == ConfigFileStatus::Ok;
+                sound += std::holds_alternative<Edition>(configFileEdition(*values));
             }
         }
     }

@@ -56,7 +56,7 @@ int main(int argc, char *argv[])
     // The form deletes itself when it closes.
     auto *form = new frmMDI;
     form->show();
-    form->ShowPage(Page::Progress);
+    form->showPage(Page::Progress);
     global().productDir = productDir;
 
     QList<double> formMs;

@@ -1,6 +1,6 @@
 // The assistant as it starts for real (Main with the switch), ended when page 0 first paints.
 
-#include "app/startup.h"
+#include "app/assistantmain.h"
 #include "firstpaint.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 namespace {
 
-// Length and position were 16-bit counters.
+// The format counts length and position in 16 bits.
 constexpr qsizetype kMaxLength = 32767;
 
-Int16 codiereZeichen(Int16 code, Int16 k)
+Int16 scrambleCode(Int16 code, Int16 k)
 {
     const Int16 sum = code + k;
     if (sum.isValid() && sum.value() > 255)
@@ -17,7 +17,7 @@ Int16 codiereZeichen(Int16 code, Int16 k)
     return sum;
 }
 
-Int16 decodiereZeichen(Int16 code, Int16 k)
+Int16 unscrambleCode(Int16 code, Int16 k)
 {
     const Int16 difference = code - k;
     if (difference.isValid() && difference.value() < 1)
@@ -26,8 +26,8 @@ Int16 decodiereZeichen(Int16 code, Int16 k)
 }
 
 // The loop both directions share; only the step applied to each character differs.
-std::optional<QByteArray> wandleUm(const QByteArray &bytes, const CipherKey &key,
-                                   Int16 (*zeichenSchritt)(Int16, Int16))
+std::optional<QByteArray> transformBytes(const QByteArray &bytes, const CipherKey &key,
+                                         Int16 (*codeStep)(Int16, Int16))
 {
     if (bytes.size() > kMaxLength)
         return std::nullopt;
@@ -35,7 +35,7 @@ std::optional<QByteArray> wandleUm(const QByteArray &bytes, const CipherKey &key
     QByteArray result(bytes.size(), Qt::Uninitialized);
     for (qsizetype p = 0; p < bytes.size(); ++p) {
         const Int16 code(static_cast<unsigned char>(bytes[p]));
-        const Int16 output = zeichenSchritt(code, Int16(schedule.k()));
+        const Int16 output = codeStep(code, Int16(schedule.k()));
         // Only a shift that has dropped to zero or below can leave the code range.
         if (!output.isValid() || output.value() < 0 || output.value() > 255)
             return std::nullopt;
@@ -46,11 +46,11 @@ std::optional<QByteArray> wandleUm(const QByteArray &bytes, const CipherKey &key
     return result;
 }
 
-std::optional<QString> wandleTextUm(const QString &text, const CipherKey &key,
-                                    Int16 (*zeichenSchritt)(Int16, Int16))
+std::optional<QString> transformText(const QString &text, const CipherKey &key,
+                                     Int16 (*codeStep)(Int16, Int16))
 {
     const std::optional<QByteArray> bytes =
-        wandleUm(Windows1252::fromUnicode(text), key, zeichenSchritt);
+        transformBytes(Windows1252::fromUnicode(text), key, codeStep);
     if (!bytes)
         return std::nullopt;
     return Windows1252::toUnicode(*bytes);
@@ -58,22 +58,22 @@ std::optional<QString> wandleTextUm(const QString &text, const CipherKey &key,
 
 } // namespace
 
-std::optional<QByteArray> codiereBytes(const QByteArray &bytes, const CipherKey &key)
+std::optional<QByteArray> scrambleBytes(const QByteArray &bytes, const CipherKey &key)
 {
-    return wandleUm(bytes, key, codiereZeichen);
+    return transformBytes(bytes, key, scrambleCode);
 }
 
-std::optional<QByteArray> decodiereBytes(const QByteArray &bytes, const CipherKey &key)
+std::optional<QByteArray> unscrambleBytes(const QByteArray &bytes, const CipherKey &key)
 {
-    return wandleUm(bytes, key, decodiereZeichen);
+    return transformBytes(bytes, key, unscrambleCode);
 }
 
 std::optional<QString> CodiereText(const QString &text, const CipherKey &key)
 {
-    return wandleTextUm(text, key, codiereZeichen);
+    return transformText(text, key, scrambleCode);
 }
 
 std::optional<QString> DecodiereText(const QString &text, const CipherKey &key)
 {
-    return wandleTextUm(text, key, decodiereZeichen);
+    return transformText(text, key, unscrambleCode);
 }

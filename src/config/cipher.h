@@ -25,5 +25,5 @@ std::optional<QString> CodiereText(const QString &text, const CipherKey &key);
 std::optional<QString> DecodiereText(const QString &text, const CipherKey &key);
 
 // The same on the Windows-1252 bytes themselves.
-std::optional<QByteArray> codiereBytes(const QByteArray &bytes, const CipherKey &key);
-std::optional<QByteArray> decodiereBytes(const QByteArray &bytes, const CipherKey &key);
+std::optional<QByteArray> scrambleBytes(const QByteArray &bytes, const CipherKey &key);
+std::optional<QByteArray> unscrambleBytes(const QByteArray &bytes, const CipherKey &key);

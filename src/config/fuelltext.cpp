@@ -45,18 +45,18 @@ char fuellzeichen(int b)
 
 } // namespace
 
-double systemZufall()
+double systemRandom()
 {
     return QRandomGenerator::global()->generateDouble();
 }
 
-QByteArray ErzeugeFuelltext(qint32 n, const Zufallsquelle &zufall)
+QByteArray ErzeugeFuelltext(qint32 n, const RandomSource &random)
 {
     QByteArray text;
     if (n < 0)
         return text;
     text.reserve(n + 1);
     for (qint32 i = 0; i <= n; ++i)
-        text.append(fuellzeichen(ziehung(zufall())));
+        text.append(fuellzeichen(ziehung(random())));
     return text;
 }

@@ -1,44 +1,44 @@
 #include "config/konfiginhalt.h"
 
-#include "config/konfigformat.h"
+#include "config/configfileformat.h"
 #include "config/windows1252.h"
 
-using namespace KonfigFormat;
+using namespace ConfigFileFormat;
 
-std::optional<QByteArray> KonfigInhalt(const KonfigDaten &daten, const CipherKey &fileKey,
-                                       const Zufallsquelle &zufall)
+std::optional<QByteArray> KonfigInhalt(const ConfigFileData &data, const CipherKey &fileKey,
+                                       const RandomSource &random)
 {
-    const QByteArray login = daten.edition == Edition::SmallBusiness
-                                 ? kKeinLogin.toByteArray()
-                                 : Windows1252::fromUnicode(daten.login);
+    const QByteArray login = data.edition == Edition::SmallBusiness
+                                 ? kNoLogin.toByteArray()
+                                 : Windows1252::fromUnicode(data.login);
     const std::optional<QByteArray> server =
-        codiereBytes(Windows1252::fromUnicode(daten.server), fileKey);
-    const std::optional<QByteArray> scrambledLogin = codiereBytes(login, fileKey);
+        scrambleBytes(Windows1252::fromUnicode(data.server), fileKey);
+    const std::optional<QByteArray> scrambledLogin = scrambleBytes(login, fileKey);
     const std::optional<QByteArray> password =
-        codiereBytes(Windows1252::fromUnicode(daten.password), fileKey);
+        scrambleBytes(Windows1252::fromUnicode(data.password), fileKey);
     // The reader takes no longer path; Windows knows none either.
-    const QByteArray dataDir = Windows1252::fromUnicode(daten.dataDir);
-    if (!server || !scrambledLogin || !password || dataDir.size() > kLaengsterText)
+    const QByteArray dataDir = Windows1252::fromUnicode(data.dataDir);
+    if (!server || !scrambledLogin || !password || dataDir.size() > kLongestText)
         return std::nullopt;
 
     // The fillers are drawn in the order of the file.
-    QByteArray inhalt;
-    inhalt.append(kMagic);
-    inhalt.append(QByteArray::number(int(daten.edition)));
-    inhalt.append(kTrenner);
-    inhalt.append(dataDir);
-    inhalt.append(kPfadEnde);
-    inhalt.append(ErzeugeFuelltext(kFuelltext1, zufall));
-    inhalt.append(kBegrenzer1);
-    inhalt.append(*server);
-    inhalt.append(kBegrenzer2);
-    inhalt.append(*scrambledLogin);
-    inhalt.append(kBegrenzer3);
-    inhalt.append(ErzeugeFuelltext(kFuelltext2, zufall));
-    inhalt.append(kBegrenzer4);
-    inhalt.append(*password);
-    inhalt.append(kBegrenzer5);
-    inhalt.append(ErzeugeFuelltext(kFuelltext3, zufall));
-    inhalt.append(kBegrenzer6);
-    return inhalt;
+    QByteArray content;
+    content.append(kMagic);
+    content.append(QByteArray::number(int(data.edition)));
+    content.append(kSeparator);
+    content.append(dataDir);
+    content.append(kPathEnd);
+    content.append(ErzeugeFuelltext(kFiller1, random));
+    content.append(kDelimiter1);
+    content.append(*server);
+    content.append(kDelimiter2);
+    content.append(*scrambledLogin);
+    content.append(kDelimiter3);
+    content.append(ErzeugeFuelltext(kFiller2, random));
+    content.append(kDelimiter4);
+    content.append(*password);
+    content.append(kDelimiter5);
+    content.append(ErzeugeFuelltext(kFiller3, random));
+    content.append(kDelimiter6);
+    return content;
 }

@@ -10,7 +10,7 @@
 #include <optional>
 
 // What a workstation configuration file holds, as the configuration-file page shows it.
-struct KonfigDaten
+struct ConfigFileData
 {
     Edition edition = Edition::SmallBusiness;
     QString dataDir; // written as it stands; the writer's caller adds the final separator
@@ -19,9 +19,9 @@ struct KonfigDaten
     QString password;
 };
 
-// The content of KTClient.cfg for daten: every field in Windows-1252, the SQL fields scrambled
-// with fileKey, the fillers drawn from zufall, without the final CR LF. Nothing when a field
+// The content of KTClient.cfg for data: every field in Windows-1252, the SQL fields scrambled
+// with fileKey, the fillers drawn from random, without the final CR LF. Nothing when a field
 // cannot be scrambled or the path is longer than a Windows path can be; a file must then not be
 // written at all.
-std::optional<QByteArray> KonfigInhalt(const KonfigDaten &daten, const CipherKey &fileKey,
-                                       const Zufallsquelle &zufall);
+std::optional<QByteArray> KonfigInhalt(const ConfigFileData &data, const CipherKey &fileKey,
+                                       const RandomSource &random);

@@ -12,29 +12,30 @@
 // file, takes it apart and compares it, and decides which edition a file sets up. Applying a file
 // to a workstation builds on it.
 
-// Every result is one of these texts; the messages are shown to the user as they stand.
-namespace KonfigErgebnis {
-inline const QString kOK = QStringLiteral("OK");
-inline const QString kErr = QStringLiteral("Err");
-inline const QString kClientKomplett = QStringLiteral("ClientKomplett");
-inline const QString kBasisdatenFehlenNoch = QStringLiteral("BasisdatenFehlenNoch");
-inline const QString kOldVersion = QStringLiteral("OldVersion");
-inline const QString kSqlServer =
-    QStringLiteral("Bitte überprüfen Sie die Verbindung zum Microsoft SQL-Server.");
-inline const QString kUngueltig = QStringLiteral("Die Konfigurationsdatei ist ungültig.");
-inline const QString kUngueltigOderBeschaedigt =
-    QStringLiteral("Die Konfigurationsdatei 'KTClient.cfg' ist ungültig oder beschädigt.");
-inline const QString kBeschaedigt =
-    QStringLiteral("Die Konfigurationsdatei 'KTClient.cfg' ist beschädigt.");
+// What the reader found in a file, or what ended the reading; configFileStatusText gives the
+// status word or the message the user reads.
+enum class ConfigFileStatus {
+    Ok,                 // "OK": the file holds what was expected
+    Differs,            // "Err"
+    ClientComplete,     // "ClientKomplett": the workstation is set up
+    BaseDataMissing,    // "BasisdatenFehlenNoch": the shared data directory lacks the base data
+    OldVersion,         // "OldVersion": the database check refused; it has told the user
+    SqlServerRefused,   // the SQL Server the file names does not take the access data
+    Invalid,            // an edition digit that cannot be set up
+    InvalidOrDamaged,   // not the frame of the format, or no usable data directory
+    Damaged,            // a field cannot be found or unscrambled, or the edition is no digit
+    Missing,            // there is no file
+    DataDirUnreachable, // the shared data directory is missing or empty (a share not mounted)
+};
 
-// The message for a file that does not exist; it names the folder it was looked for in, which is
-// path with every "KTClient.cfg" removed.
-QString fehlt(const QString &path);
-} // namespace KonfigErgebnis
+// The status word of the reader or the message for the user, as it stands. where is the path of
+// the file looked for (Missing: the message names its folder, the path with every
+// "KTClient.cfg" removed) or the shared data directory (DataDirUnreachable).
+QString configFileStatusText(ConfigFileStatus status, const QString &where = {});
 
 // The values of a configuration file. A field whose delimiters are missing holds "~wrong~", for
 // the SQL fields unscrambled like any other text.
-struct KonfigWerte
+struct ConfigFileValues
 {
     QChar edition; // the fourth character, the edition digit of a sound file
     QString dataDir;
@@ -43,25 +44,24 @@ struct KonfigWerte
     QString password;
 };
 
-using KonfigLesung = std::variant<KonfigWerte, QString>;
+using ConfigFileReading = std::variant<ConfigFileValues, ConfigFileStatus>;
 
-// The values of the content of a configuration file, or the result text that ends the reading:
-// the content lacks the frame of the format, or a field cannot be unscrambled.
-KonfigLesung werteKonfigAus(const QString &inhalt, const CipherKey &fileKey);
+// The values of the content of a configuration file, or what ends the reading: the content
+// lacks the frame of the format (InvalidOrDamaged), or a field cannot be unscrambled (Damaged).
+ConfigFileReading parseConfigContent(const QString &content, const CipherKey &fileKey);
 
-// The same for the file at path; a missing file ends it with the missing-file message.
-KonfigLesung leseKonfigDatei(const QString &path, const CipherKey &fileKey);
+// The same for the file at path; a missing file ends it with Missing.
+ConfigFileReading readConfigFile(const QString &path, const CipherKey &fileKey);
 
-// "OK" when the values are those expected, else "Err". The login counts without "~.~"; the edition
-// is not compared. All comparisons are exact.
-QString vergleicheKonfig(const KonfigWerte &werte, const KonfigDaten &erwartet);
+// Ok when the values are those expected, else Differs. The login counts without "~.~"; the
+// edition is not compared. All comparisons are exact.
+ConfigFileStatus compareConfig(const ConfigFileValues &values, const ConfigFileData &expected);
 
-// The read-back of a file just written (verify mode): "OK", "Err", or the text that ended the
-// reading.
-QString PruefeKonfigDatei(const QString &path, const KonfigDaten &erwartet,
-                          const CipherKey &fileKey);
+// The read-back of a file just written (verify mode): Ok, Differs, or what ended the reading.
+ConfigFileStatus PruefeKonfigDatei(const QString &path, const ConfigFileData &expected,
+                                   const CipherKey &fileKey);
 
 // The edition a file sets up: Small-Business for the digit "2" with the login "~.~",
-// Professional for "3". Otherwise the result text: damaged when the edition is no digit,
-// invalid for any other digit.
-std::variant<Edition, QString> konfigEdition(const KonfigWerte &werte);
+// Professional for "3". Otherwise Damaged when the edition is no digit, Invalid for any other
+// digit.
+std::variant<Edition, ConfigFileStatus> configFileEdition(const ConfigFileValues &values);

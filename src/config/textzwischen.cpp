@@ -10,8 +10,8 @@ std::optional<QString> TextZwischen(const QString &text, const QString &start, c
     const qsizetype p2 = text.indexOf(end, p1 + 1);
     if (p2 < 0)
         return ersatz;
-    const qsizetype laenge = p2 - p1 - start.size();
-    if (laenge < 0)
+    const qsizetype length = p2 - p1 - start.size();
+    if (length < 0)
         return std::nullopt;
-    return text.mid(p1 + start.size(), laenge);
+    return text.mid(p1 + start.size(), length);
 }

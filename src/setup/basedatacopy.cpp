@@ -26,10 +26,10 @@ QString inDataDir(const QString &dataDir, const QString &folder, const QString &
 
 void placeTemplates(const QString &dataDir, Edition edition)
 {
-    const QString daten = QStringLiteral("Daten");
-    const QString newCont = inDataDir(dataDir, daten, QStringLiteral("NewCont.fdb"));
-    const QString newLog = inDataDir(dataDir, daten, QStringLiteral("NewLog.fdb"));
-    const QString contact = inDataDir(dataDir, daten, QStringLiteral("Contact.fdb"));
+    const QString dataFolder = QStringLiteral("Daten");
+    const QString newCont = inDataDir(dataDir, dataFolder, QStringLiteral("NewCont.fdb"));
+    const QString newLog = inDataDir(dataDir, dataFolder, QStringLiteral("NewLog.fdb"));
+    const QString contact = inDataDir(dataDir, dataFolder, QStringLiteral("Contact.fdb"));
     // The templates are empty databases: an existing contact database keeps its data, and the
     // Professional edition keeps its contacts on the SQL Server.
     if (DateiExistiert(contact) || edition == Edition::Professional) {
@@ -38,13 +38,13 @@ void placeTemplates(const QString &dataDir, Edition edition)
         return;
     }
     BenenneUm(newCont, contact);
-    BenenneUm(newLog, inDataDir(dataDir, daten, QStringLiteral("KTLog.fdb")));
+    BenenneUm(newLog, inDataDir(dataDir, dataFolder, QStringLiteral("KTLog.fdb")));
 }
 
 // The marker of complete base data below dataDir, as the copy builds its path.
 QString markerTarget(const QString &dataDir)
 {
-    QStringList levels = kBasisdatenMarker.split(u'\\');
+    QStringList levels = kBaseDataMarker.split(u'\\');
     const QString file = levels.takeLast();
     QString folder = copiedDirectoryPath(dataDir);
     for (const QString &level : std::as_const(levels))

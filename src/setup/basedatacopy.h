@@ -23,7 +23,7 @@ bool isInsideBaseDataSource(const QString &dataDir, const QString &productDir);
 // The base-data copy without the form: copies the "Konfig" folder of productDir into dataDir,
 // counting first and then copying with progress, and afterwards puts the template databases in
 // place as the contact and log databases, or removes them when a contact database exists
-// already or edition is Professional. The marker of complete base data (kBasisdatenMarker) is
+// already or edition is Professional. The marker of complete base data (kBaseDataMarker) is
 // copied last, after the templates, so that a directory that has it is complete. dataDir must
 // exist; it gets a final separator in place (and upper case where the file system ignores case).
 // A data directory at or below "Konfig" is refused before anything is made. Nothing that was

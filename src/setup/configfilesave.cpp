@@ -1,8 +1,8 @@
 #include "setup/configfilesave.h"
 
 #include "common/paths.h"
-#include "config/dateizugriff.h"
-#include "config/konfigformat.h"
+#include "config/configfileformat.h"
+#include "config/fileaccess.h"
 #include "config/pruefekonfigdatei.h"
 #include "platform/dialoghandler.h"
 #include "platform/filesystem.h"
@@ -20,13 +20,13 @@ namespace {
 
 // What the file must give back. A Small-Business file holds no login, whatever the hidden
 // login field holds, so none is expected.
-KonfigDaten erwartet(const KonfigDaten &seite, const QString &dataDir)
+ConfigFileData expectedContent(const ConfigFileData &page, const QString &dataDir)
 {
-    KonfigDaten daten = seite;
-    daten.dataDir = dataDir;
-    if (daten.edition == Edition::SmallBusiness)
-        daten.login.clear();
-    return daten;
+    ConfigFileData expected = page;
+    expected.dataDir = dataDir;
+    if (expected.edition == Edition::SmallBusiness)
+        expected.login.clear();
+    return expected;
 }
 
 } // namespace
@@ -36,28 +36,28 @@ ConfigFileSave::ConfigFileSave(SetupView &view, Global &state)
     , m_state(state)
 {}
 
-ConfigFileSave::Ende ConfigFileSave::speichere(const QString &ziel, const KonfigDaten &seite,
-                                               std::optional<Page> rueckkehr)
+ConfigFileSave::Outcome ConfigFileSave::save(const QString &target, const ConfigFileData &page,
+                                             std::optional<Page> returnPage)
 {
     // The copy in the product directory is written anew at the end; an old one must not stay
     // behind when this save fails.
-    QFile::remove(Platform::systemPath(m_state.productDir + KonfigFormat::kDateiname));
+    QFile::remove(Platform::systemPath(m_state.productDir + ConfigFileFormat::kFileName));
 
-    const std::optional<QByteArray> inhalt = SchreibeKonfigDatei(ziel, seite, m_state);
-    if (!inhalt) {
+    const std::optional<QByteArray> content = SchreibeKonfigDatei(target, page, m_state);
+    if (!content) {
         DialogHandler::instance().messageBox(
             QStringLiteral("konfigdatei.schreibfehler"),
             QStringLiteral("Die Lizenzdatei konnte nicht gespeichert werden."),
             QStringLiteral("Schreibfehler!"), MsgStyle::Exclamation);
-        return Ende::Fehlgeschlagen;
+        return Outcome::Failed;
     }
-    if (PruefeKonfigDatei(ziel, erwartet(seite, m_state.dataDir), m_state.settings.fileKey) !=
-        KonfigErgebnis::kOK) {
+    if (PruefeKonfigDatei(target, expectedContent(page, m_state.dataDir),
+                          m_state.settings.fileKey) != ConfigFileStatus::Ok) {
         DialogHandler::instance().messageBox(
             QStringLiteral("konfigdatei.verifizierung"),
             QStringLiteral("Die Lizenzdatei konnte nicht verifiziert werden."),
             QStringLiteral("Bitte wiederholen Sie den Speichervorgang!"), MsgStyle::Exclamation);
-        return Ende::Fehlgeschlagen;
+        return Outcome::Failed;
     }
 
     // The target named is where the further workstations look for the file: their product
@@ -73,21 +73,21 @@ ConfigFileSave::Ende ConfigFileSave::speichere(const QString &ziel, const Konfig
         QStringLiteral("Die Arbeitsplatz-Konfigurationsdatei wurde erfolgreich erstellt."),
         MsgStyle::Information);
 
-    if (rueckkehr) {
-        m_view.showPage(*rueckkehr);
-        return Ende::ZurueckZurSeite;
+    if (returnPage) {
+        m_view.showPage(*returnPage);
+        return Outcome::BackToPage;
     }
-    schliesseAb(*inhalt);
-    return Ende::Abgeschlossen;
+    complete(*content);
+    return Outcome::Completed;
 }
 
-void ConfigFileSave::schliesseAb(const QByteArray &inhalt)
+void ConfigFileSave::complete(const QByteArray &content)
 {
     ZeigeAbschluss(m_view, m_state);
-    const QString kopie = m_state.productDir + KonfigFormat::kDateiname;
-    if (!DateiExistiert(kopie))
-        SchreibeDatei(kopie, inhalt);
-    if (DateiExistiert(kopie))
+    const QString copy = m_state.productDir + ConfigFileFormat::kFileName;
+    if (!DateiExistiert(copy))
+        SchreibeDatei(copy, content);
+    if (DateiExistiert(copy))
         return;
     m_view.showCloseInsteadOfStart();
     DialogHandler::instance().messageBox(

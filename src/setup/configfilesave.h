@@ -17,21 +17,21 @@ struct Global;
 class ConfigFileSave
 {
 public:
-    enum class Ende {
-        Fehlgeschlagen,  // the file could not be written or read back; the page stays
-        ZurueckZurSeite, // saved; the page that opened the configuration-file page shows
-        Abgeschlossen,   // saved; the completion page shows
+    enum class Outcome {
+        Failed,     // the file could not be written or read back; the page stays
+        BackToPage, // saved; the page that opened the configuration-file page shows
+        Completed,  // saved; the completion page shows
     };
 
     ConfigFileSave(SetupView &view, Global &state);
 
-    // Saves what the page holds into ziel, the path the user chose. rueckkehr is the page that
-    // opened the configuration-file page, if any.
-    Ende speichere(const QString &ziel, const KonfigDaten &seite, std::optional<Page> rueckkehr);
+    // Saves what the page holds into target, the path the user chose. returnPage is the page
+    // that opened the configuration-file page, if any.
+    Outcome save(const QString &target, const ConfigFileData &page, std::optional<Page> returnPage);
 
 private:
     // The completion with the copy in the product directory, or the reminder to copy it by hand.
-    void schliesseAb(const QByteArray &inhalt);
+    void complete(const QByteArray &content);
 
     SetupView &m_view;
     Global &m_state;

@@ -1,12 +1,11 @@
 #include "setup/furtherworkstation.h"
 
+#include "common/directoryexists.h"
 #include "common/paths.h"
-#include "common/verzeichnisexistiert.h"
-#include "config/konfigformat.h"
-#include "config/pruefekonfigdatei.h"
+#include "config/configfileformat.h"
 #include "platform/dialoghandler.h"
 #include "platform/filesystem.h"
-#include "setup/datenbankpruefung.h"
+#include "setup/databasechecks.h"
 #include "setup/kopierebasisdaten.h"
 #include "setup/setupview.h"
 #include "setup/shareddatadirectory.h"
@@ -31,7 +30,7 @@ bool isDataDirectoryField(const QString &dataDir)
 // one this workstation cannot reach; filling it would give this workstation data of its own.
 bool isReachable(const QString &dataDir)
 {
-    if (!VerzeichnisExistiert(dataDir))
+    if (!directoryExists(dataDir))
         return false;
     return !QDir(Platform::systemPath(dataDir))
                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
@@ -40,74 +39,68 @@ bool isReachable(const QString &dataDir)
 
 } // namespace
 
-QString datenverzeichnisNichtErreichbar(const QString &dataDir)
-{
-    return QStringLiteral("Das gemeinsame Datenverzeichnis ist nicht erreichbar:\r\r  > '") +
-           dataDir +
-           QStringLiteral("'\r\rBitte überprüfen Sie die Netzwerkverbindung zu diesem "
-                          "Verzeichnis und wiederholen Sie den Vorgang.");
-}
-
 FurtherWorkstation::FurtherWorkstation(SetupView &view, Global &state)
     : m_view(view)
     , m_state(state)
 {}
 
-QString FurtherWorkstation::Einrichten()
+ConfigFileStatus FurtherWorkstation::setUp()
 {
     // Only the file in this workstation's own product directory counts.
-    const QString status = PruefeKonfigDatei(m_state.productDir + KonfigFormat::kDateiname);
-    if (status == KonfigErgebnis::kClientKomplett) {
+    const QString path = m_state.productDir + ConfigFileFormat::kFileName;
+    const ConfigFileStatus status = PruefeKonfigDatei(path);
+    if (status == ConfigFileStatus::ClientComplete) {
         ZeigeAbschluss(m_view, m_state);
-    } else if (status == KonfigErgebnis::kBasisdatenFehlenNoch) {
+    } else if (status == ConfigFileStatus::BaseDataMissing) {
         // The copy shows its progress and any failure on the progress page; a complete copy
         // leaves the workstation as complete as one that had the base data.
         m_view.showPage(Page::Progress);
         if (KopiereBasisdaten(m_view, m_state.productDir, m_state.dataDir, *m_edition))
             ZeigeAbschluss(m_view, m_state);
-    } else if (status != KonfigErgebnis::kOldVersion) {
+    } else if (status != ConfigFileStatus::OldVersion) {
         // The database check has told about an old version itself.
+        const QString where = status == ConfigFileStatus::Missing ? path : m_state.dataDir;
         Platform::DialogHandler::instance().messageBox(
-            QStringLiteral("arbeitsplatz.fehler"), status,
+            QStringLiteral("arbeitsplatz.fehler"), configFileStatusText(status, where),
             QStringLiteral("Fehler beim Registrierungsvorgang!"), Platform::MsgStyle::Exclamation);
     }
     return status;
 }
 
-QString FurtherWorkstation::PruefeKonfigDatei(const QString &path)
+ConfigFileStatus FurtherWorkstation::PruefeKonfigDatei(const QString &path)
 {
-    const KonfigLesung lesung = leseKonfigDatei(path, m_state.settings.fileKey);
-    const KonfigWerte *werte = std::get_if<KonfigWerte>(&lesung);
-    if (!werte)
-        return std::get<QString>(lesung);
-    if (!isDataDirectoryField(werte->dataDir))
-        return KonfigErgebnis::kUngueltigOderBeschaedigt;
+    const ConfigFileReading reading = readConfigFile(path, m_state.settings.fileKey);
+    const ConfigFileValues *values = std::get_if<ConfigFileValues>(&reading);
+    if (!values)
+        return std::get<ConfigFileStatus>(reading);
+    if (!isDataDirectoryField(values->dataDir))
+        return ConfigFileStatus::InvalidOrDamaged;
 
-    m_state.dataDir = werte->dataDir;
-    m_state.SQLServerName = werte->server;
-    m_state.SQLLogin = werte->login;
-    m_state.SQLKennwort = werte->password;
+    m_state.dataDir = values->dataDir;
+    m_state.SQLServerName = values->server;
+    m_state.SQLLogin = values->login;
+    m_state.SQLKennwort = values->password;
 
-    const std::variant<Edition, QString> edition = konfigEdition(*werte);
-    if (const QString *ergebnis = std::get_if<QString>(&edition))
-        return *ergebnis;
+    const std::variant<Edition, ConfigFileStatus> edition = configFileEdition(*values);
+    if (const ConfigFileStatus *status = std::get_if<ConfigFileStatus>(&edition))
+        return *status;
     m_edition = std::get<Edition>(edition);
     // Nothing is checked, made or written while the share is not there.
     if (!isReachable(m_state.dataDir))
-        return datenverzeichnisNichtErreichbar(m_state.dataDir);
+        return ConfigFileStatus::DataDirUnreachable;
     if (m_edition == Edition::SmallBusiness) {
         if (!PruefeDatenbankBuild(m_view, m_state, m_state.dataDir))
-            return KonfigErgebnis::kOldVersion;
+            return ConfigFileStatus::OldVersion;
     } else {
         // The check writes the access data back into the module state once they open.
         const QString login = m_state.SQLLogin;
         const QString password = m_state.SQLKennwort;
         if (!PruefeSQLVerbindung(m_view, m_state, m_state.SQLServerName, login, password, password))
-            return KonfigErgebnis::kSqlServer;
+            return ConfigFileStatus::SqlServerRefused;
     }
 
-    if (!DateiExistiert(m_state.dataDir + kBasisdatenMarker))
-        return KonfigErgebnis::kBasisdatenFehlenNoch;
+    if (!DateiExistiert(m_state.dataDir + kBaseDataMarker))
+        return ConfigFileStatus::BaseDataMissing;
     SchreibeRegistry(QStringLiteral("KTPfad"), m_state.dataDir, 0);
-    return KonfigErgebnis::kClientKomplett;
+    return ConfigFileStatus::ClientComplete;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/edition.h"
+#include "config/pruefekonfigdatei.h"
 
 #include <QString>
 
@@ -8,9 +9,6 @@
 
 class SetupView;
 struct Global;
-
-// The message of a further workstation whose shared data directory dataDir is not reachable.
-QString datenverzeichnisNichtErreichbar(const QString &dataDir);
 
 // The road of a further workstation of an existing multi-user installation: the workstation
 // configuration file in the product directory tells where the shared data directory lies and,
@@ -26,21 +24,21 @@ public:
     // message under "Fehler beim Registrierungsvorgang!", after which the page stays for another
     // try. Returns what the reader found (PruefeKonfigDatei), which a run without a window needs
     // to tell its outcome; the copy's end is shown on the view.
-    QString Einrichten();
+    ConfigFileStatus setUp();
 
     // Apply mode of the reader (PruefeKonfigDatei with "KeinVerify"): takes the data directory
     // and the SQL Server access data of the file at path into the module state, whatever comes
     // after; checks the database of the edition the file names, and stores the data directory
-    // as KTPfad when the base data are there. Returns "ClientKomplett", "BasisdatenFehlenNoch",
-    // "OldVersion" or a message for the user. Nothing it changed is taken back.
+    // as KTPfad when the base data are there. Returns ClientComplete, BaseDataMissing, OldVersion
+    // or a status with a message for the user. Nothing it changed is taken back.
     //
     // A data directory field that is no absolute path (the reader's placeholder of a damaged
     // field, an empty one) makes the file invalid or damaged. A shared data directory that is
     // missing or empty (a share not mounted) is not reachable: the road stops with
-    // datenverzeichnisNichtErreichbar before any check, so that a further workstation never makes
-    // or fills a directory of its own. "OldVersion" also stands for a Jet database that is there
-    // but cannot be opened; its check has told the user.
-    QString PruefeKonfigDatei(const QString &path);
+    // DataDirUnreachable before any check, so that a further workstation never makes or fills a
+    // directory of its own. OldVersion also stands for a Jet database that is there but cannot
+    // be opened; its check has told the user.
+    ConfigFileStatus PruefeKonfigDatei(const QString &path);
 
     // The edition of the file, once it named one that can be set up.
     std::optional<Edition> edition() const { return m_edition; }

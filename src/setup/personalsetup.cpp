@@ -1,8 +1,8 @@
 #include "setup/personalsetup.h"
 
 #include "common/directories.h"
+#include "common/directoryexists.h"
 #include "common/paths.h"
-#include "common/verzeichnisexistiert.h"
 #include "platform/dialoghandler.h"
 #include "platform/directorymove.h"
 #include "platform/filesystem.h"
@@ -107,7 +107,7 @@ PersonalSetup::PersonalSetup(SetupView &view, Global &state, const SystemService
     , m_services(services)
 {}
 
-void PersonalSetup::EinrichtenPersonal()
+void PersonalSetup::setUp()
 {
     if (earlierVersionRefused()) {
         // Nothing has been created or written yet.
@@ -124,7 +124,7 @@ void PersonalSetup::EinrichtenPersonal()
     m_state.dataDir = m_services.personalBaseFolder() + dataDirectoryName(kMajorVersion);
     m_view.showPage(Page::Progress);
 
-    if (VerzeichnisExistiert(m_state.dataDir)) {
+    if (directoryExists(m_state.dataDir)) {
         refuseExisting();
         return;
     }
@@ -141,7 +141,7 @@ bool PersonalSetup::earlierVersionRefused()
 {
     for (int version = kMajorVersion - 1; version >= kOldestVersion; --version) {
         const QString earlier = m_services.personalBaseFolder() + dataDirectoryName(version);
-        if (VerzeichnisExistiert(earlier) && !wantsTestEnvironment(earlier))
+        if (directoryExists(earlier) && !wantsTestEnvironment(earlier))
             return true;
     }
     return false;
@@ -151,7 +151,7 @@ void PersonalSetup::refuseExisting()
 {
     SchreibeRegistry(QStringLiteral("KTPfad"), m_state.dataDir, 0);
     m_view.showFailure(
-        kBereitsEingerichtet,
+        kAlreadySetUp,
         QStringLiteral("Siehe: '") + ErgaenzeTrenner(m_state.dataDir) + QLatin1Char('\''), true);
 }
 
@@ -170,7 +170,7 @@ bool PersonalSetup::setUpNewDirectory()
     if (!KopiereBasisdaten(m_view, m_state.productDir, copied, Edition::Personal))
         return false;
     if (!work.moveTo(dataDir)) {
-        if (VerzeichnisExistiert(dataDir))
+        if (directoryExists(dataDir))
             refuseExisting();
         else
             m_view.showFailure(kNoWriteRights, dataDir, false);

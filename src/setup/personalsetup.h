@@ -7,8 +7,7 @@ class SystemServices;
 struct Global;
 
 // The failure message of a Personal set-up that finds its data directory made already.
-inline const QString kBereitsEingerichtet =
-    QStringLiteral("Abbruch: Kontora wurde bereits eingerichtet!");
+inline const QString kAlreadySetUp = QStringLiteral("Abbruch: Kontora wurde bereits eingerichtet!");
 
 // The Personal edition's road: a data directory below the base folder of the system services,
 // beside those of earlier versions, filled with the base data, without questions. Only an
@@ -24,7 +23,7 @@ public:
 
     // Runs the road from the click on its link to the completion page, a failure on the
     // progress page, or the end of the assistant.
-    void EinrichtenPersonal();
+    void setUp();
 
 private:
     bool earlierVersionRefused();

@@ -1,18 +1,18 @@
 #include "setup/schreibekonfigdatei.h"
 
 #include "common/paths.h"
-#include "config/dateizugriff.h"
+#include "config/fileaccess.h"
 #include "startup/global.h"
 
-std::optional<QByteArray> SchreibeKonfigDatei(const QString &path, const KonfigDaten &seite,
+std::optional<QByteArray> SchreibeKonfigDatei(const QString &path, const ConfigFileData &page,
                                               Global &state)
 {
-    state.dataDir = ErgaenzeTrenner(seite.dataDir);
-    KonfigDaten daten = seite;
-    daten.dataDir = state.dataDir;
-    const std::optional<QByteArray> inhalt =
-        KonfigInhalt(daten, state.settings.fileKey, systemZufall);
-    if (!inhalt || !SchreibeDatei(path, *inhalt))
+    state.dataDir = ErgaenzeTrenner(page.dataDir);
+    ConfigFileData data = page;
+    data.dataDir = state.dataDir;
+    const std::optional<QByteArray> content =
+        KonfigInhalt(data, state.settings.fileKey, systemRandom);
+    if (!content || !SchreibeDatei(path, *content))
         return std::nullopt;
-    return inhalt;
+    return content;
 }

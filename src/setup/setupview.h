@@ -36,7 +36,7 @@ public:
     // run, and the panel that tells where the configuration file goes shown over it.
     virtual void showConfigFilePage() = 0;
     // What page 7 holds, as the workstation configuration file takes it.
-    virtual KonfigDaten configPageInput() = 0;
+    virtual ConfigFileData configPageInput() = 0;
 
     // A database check runs on another thread from databaseCheckStarted to
     // databaseCheckFinished: the hourglass shows and the window takes no input meanwhile;

@@ -1,10 +1,10 @@
 #include "setup/shareddatadirectory.h"
 
 #include "common/directories.h"
+#include "common/directoryexists.h"
 #include "common/edition.h"
 #include "common/paths.h"
-#include "common/verzeichnisexistiert.h"
-#include "config/konfigformat.h"
+#include "config/configfileformat.h"
 #include "platform/dialoghandler.h"
 #include "setup/basedatacopy.h"
 #include "setup/kopierebasisdaten.h"
@@ -18,7 +18,7 @@ const QString kProduct = QStringLiteral("Kontora");
 
 } // namespace
 
-QString NetzDirCaption(const QString &chosen, const QString &caption)
+QString dataDirLinkCaption(const QString &chosen, const QString &caption)
 {
     if (QString(chosen).remove(u'\\').endsWith(kProduct))
         return ErgaenzeTrenner(chosen);
@@ -28,7 +28,7 @@ QString NetzDirCaption(const QString &chosen, const QString &caption)
     return caption;
 }
 
-QString VorhandeneInstanz(const QString &path)
+QString existingInstallation(const QString &path)
 {
     const QString searched = QString(path).replace(u'/', u'\\');
     const QString needle = kProduct + u'\\';
@@ -38,14 +38,21 @@ QString VorhandeneInstanz(const QString &path)
         // exists; elsewhere both spellings name the same folder.
         for (const QString &name : {kProduct, path.mid(at, kProduct.size())}) {
             const QString instance = path.left(at) + name;
-            if (VerzeichnisExistiert(instance + QStringLiteral("\\Daten")))
+            if (directoryExists(instance + QStringLiteral("\\Daten")))
                 return instance;
         }
     }
     return {};
 }
 
-void Konfigurationsabbruch(const QString &id, const QString &text)
+void showInformation(const QString &id, const QString &text, int icon)
+{
+    using namespace Platform;
+    DialogHandler::instance().messageBox(id, text, QStringLiteral("Zu Ihrer Information!"),
+                                         icon | MsgStyle::SetForeground);
+}
+
+void refuseConfiguration(const QString &id, const QString &text)
 {
     using namespace Platform;
     DialogHandler::instance().messageBox(id, text, QStringLiteral("Konfigurationsabbruch!"),
@@ -55,14 +62,14 @@ void Konfigurationsabbruch(const QString &id, const QString &text)
 bool setUpSharedDataDirectory(SetupView &view, Global &state, Edition edition)
 {
     if (isInsideBaseDataSource(state.dataDir, state.productDir)) {
-        Konfigurationsabbruch(QStringLiteral("netz.inkonfig"),
-                              baseDataFailureText(BaseDataResult::TargetInsideSource) +
-                                  QStringLiteral("\r\r  >>> '") + state.dataDir + u'\'');
+        refuseConfiguration(QStringLiteral("netz.inkonfig"),
+                            baseDataFailureText(BaseDataResult::TargetInsideSource) +
+                                QStringLiteral("\r\r  >>> '") + state.dataDir + u'\'');
         return false;
     }
     ErstelleVerzeichnis(state.dataDir);
-    if (!VerzeichnisExistiert(state.dataDir)) {
-        Konfigurationsabbruch(
+    if (!directoryExists(state.dataDir)) {
+        refuseConfiguration(
             QStringLiteral("netz.schreibrechte"),
             QStringLiteral("Ihnen fehlen Schreibrechte zur Erstellung des Datenverzeichnisses!"
                            "\r\r  >>> '") +
@@ -76,6 +83,7 @@ bool setUpSharedDataDirectory(SetupView &view, Global &state, Edition edition)
     view.showConfigFilePage();
     // The file for the further workstations lies in the product directory from the start; its
     // result is not looked at, the save link of page 7 writes it again.
-    SchreibeKonfigDatei(state.productDir + KonfigFormat::kDateiname, view.configPageInput(), state);
+    SchreibeKonfigDatei(state.productDir + ConfigFileFormat::kFileName, view.configPageInput(),
+                        state);
     return true;
 }

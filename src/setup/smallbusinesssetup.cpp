@@ -1,7 +1,7 @@
 #include "setup/smallbusinesssetup.h"
 
+#include "common/directoryexists.h"
 #include "common/edition.h"
-#include "common/verzeichnisexistiert.h"
 #include "setup/shareddatadirectory.h"
 #include "setup/unfinishedsetup.h"
 #include "startup/global.h"
@@ -10,7 +10,7 @@ namespace {
 
 void refuseExisting(const Global &state, const QString &existing)
 {
-    Konfigurationsabbruch(
+    refuseConfiguration(
         QStringLiteral("smallbusiness.vorhanden"),
         QStringLiteral("Das gemeinsame Datenverzeichnis existiert bereits.\r\r  > '") + existing +
             QStringLiteral("'\r\rSie können Kontora nicht noch einmal über eine existierende "
@@ -28,14 +28,14 @@ SmallBusinessSetup::SmallBusinessSetup(SetupView &view, Global &state)
     , m_state(state)
 {}
 
-bool SmallBusinessSetup::cmdSBEdOK(const QString &chosenDirectory)
+bool SmallBusinessSetup::setUp(const QString &dataDir)
 {
-    m_state.dataDir = chosenDirectory;
-    if (const QString existing = VorhandeneInstanz(m_state.dataDir); !existing.isEmpty()) {
+    m_state.dataDir = dataDir;
+    if (const QString existing = existingInstallation(m_state.dataDir); !existing.isEmpty()) {
         refuseExisting(m_state, existing);
         return false;
     }
-    if (VerzeichnisExistiert(m_state.dataDir)) {
+    if (directoryExists(m_state.dataDir)) {
         refuseExisting(m_state, m_state.dataDir);
         return false;
     }

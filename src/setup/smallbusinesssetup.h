@@ -13,9 +13,9 @@ class SmallBusinessSetup
 public:
     SmallBusinessSetup(SetupView &view, Global &state);
 
-    // The OK button of page 5 with the directory its link shows. True when the directory was
-    // set up and page 7 is shown.
-    bool cmdSBEdOK(const QString &chosenDirectory);
+    // Makes the chosen shared data directory dataDir and fills it. True when it was set up and
+    // page 7 is shown.
+    bool setUp(const QString &dataDir);
 
 private:
     SetupView &m_view;

@@ -1,7 +1,7 @@
 #include "setup/unfinishedsetup.h"
 
 #include "common/paths.h"
-#include "config/konfigformat.h"
+#include "config/configfileformat.h"
 #include "config/pruefekonfigdatei.h"
 #include "platform/dialoghandler.h"
 #include "setup/setupview.h"
@@ -67,8 +67,8 @@ QString whatIsLeft(const UnfinishedSetup &setup)
 
 bool configFileLeadsTo(const QString &configFile, const QString &dataDir, const Global &state)
 {
-    const KonfigLesung lesung = leseKonfigDatei(configFile, state.settings.fileKey);
-    const KonfigWerte *werte = std::get_if<KonfigWerte>(&lesung);
+    const ConfigFileReading lesung = readConfigFile(configFile, state.settings.fileKey);
+    const ConfigFileValues *werte = std::get_if<ConfigFileValues>(&lesung);
     return werte && isAtOrBelow(werte->dataDir, dataDir) && isAtOrBelow(dataDir, werte->dataDir);
 }
 
@@ -76,7 +76,7 @@ std::optional<UnfinishedSetup> unfinishedSetup(const Global &state)
 {
     if (state.unfinishedDataDir.isEmpty())
         return std::nullopt;
-    const QString configFile = state.productDir + KonfigFormat::kDateiname;
+    const QString configFile = state.productDir + ConfigFileFormat::kFileName;
     return UnfinishedSetup{state.unfinishedDataDir, configFile,
                            configFileLeadsTo(configFile, state.unfinishedDataDir, state)};
 }
@@ -100,8 +100,8 @@ bool mayLeave(SetupView &view, const Global &state, Leaving leaving)
 QString unfinishedSetupHint(const Global &state, const QString &existing)
 {
     const QString dataDir = ErgaenzeTrenner(existing);
-    if (!DateiExistiert(dataDir + kBasisdatenMarker) ||
-        !configFileLeadsTo(state.productDir + KonfigFormat::kDateiname, dataDir, state))
+    if (!DateiExistiert(dataDir + kBaseDataMarker) ||
+        !configFileLeadsTo(state.productDir + ConfigFileFormat::kFileName, dataDir, state))
         return {};
     return QStringLiteral("\r\rHinweis: Dieses Datenverzeichnis enthält vollständige Basisdaten, "
                           "und die Arbeitsplatzkonfigurationsdatei im Installationsverzeichnis "

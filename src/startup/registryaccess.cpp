@@ -6,7 +6,7 @@
 
 namespace {
 
-void zeigeZugriffsfehler(const QString &id, const QString &title)
+void showAccessError(const QString &id, const QString &title)
 {
     Platform::DialogHandler::instance().messageBox(
         id, QStringLiteral("Zugriffsfehler auf Registry"), title, Platform::MsgStyle::Critical);
@@ -21,7 +21,7 @@ QVariant LeseRegistry(const QString &valueName, const QVariant &defaultValue)
         registry ? registry->read({}, valueName, defaultValue) : std::nullopt;
     if (value)
         return *value;
-    zeigeZugriffsfehler(QStringLiteral("registry.read"), QStringLiteral("Key-Zugriffsfehler 2"));
+    showAccessError(QStringLiteral("registry.read"), QStringLiteral("Key-Zugriffsfehler 2"));
     return {};
 }
 
@@ -30,6 +30,6 @@ bool SchreibeRegistry(const QString &valueName, const QString &data, qint32 opti
     Registry *registry = global().registry.get();
     if (registry && registry->write({}, valueName, data, option))
         return true;
-    zeigeZugriffsfehler(QStringLiteral("registry.write"), QStringLiteral("Key-Zugriffsfehler 4"));
+    showAccessError(QStringLiteral("registry.write"), QStringLiteral("Key-Zugriffsfehler 4"));
     return false;
 }

@@ -7,8 +7,8 @@
 
 struct SettingsFile;
 
-// Values that used to be built into the program. They come from InstAssist.ini beside the
-// program; every value is optional and falls back to the default compiled in here.
+// The values an administrator may set in InstAssist.ini beside the program; every value is
+// optional and falls back to the default compiled in here.
 struct Settings
 {
     QString jetPassword;

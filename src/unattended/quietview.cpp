@@ -54,7 +54,7 @@ void QuietView::writeProgress()
 
 void QuietView::showConfigFilePage() {}
 
-KonfigDaten QuietView::configPageInput()
+ConfigFileData QuietView::configPageInput()
 {
     return {};
 }

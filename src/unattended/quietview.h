@@ -27,7 +27,7 @@ public:
     void copyStarted(const SharedProgress &progress) override;
     void copyFinished(const CopyReport &report) override;
     void showConfigFilePage() override;
-    KonfigDaten configPageInput() override;
+    ConfigFileData configPageInput() override;
     void databaseCheckStarted(bool testLinks) override;
     void databaseCheckFinished(bool testLinks) override;
     void log(const QString &text) override;

@@ -1,7 +1,5 @@
 #include "unattended/unattended.h"
 
-#include "config/konfigformat.h"
-#include "config/pruefekonfigdatei.h"
 #include "platform/dialoghandler.h"
 #include "platform/systemservices.h"
 #include "setup/furtherworkstation.h"
@@ -39,24 +37,32 @@ ExitCode completion(const QuietView &view)
 
 ExitCode furtherWorkstation(QuietView &view)
 {
-    Global &state = global();
-    FurtherWorkstation road(view, state);
-    const QString status = road.Einrichten();
+    FurtherWorkstation road(view, global());
+    const ConfigFileStatus status = road.setUp();
     // Both database checks refuse an old format through the view; the SQL Server's check then
-    // ends as a refused connection, the Jet check as "OldVersion".
+    // ends as a refused connection, the Jet check as OldVersion.
     if (view.oldFormat())
         return ExitCode::OldDatabaseFormat;
+    switch (status) {
     // Without an old format the Jet check refuses only a database that does not open.
-    if (status == KonfigErgebnis::kOldVersion ||
-        status == datenverzeichnisNichtErreichbar(state.dataDir))
+    case ConfigFileStatus::OldVersion:
+    case ConfigFileStatus::DataDirUnreachable:
         return ExitCode::SharedDataUnreachable;
-    if (status == KonfigErgebnis::kClientKomplett ||
-        status == KonfigErgebnis::kBasisdatenFehlenNoch)
+    case ConfigFileStatus::ClientComplete:
+    case ConfigFileStatus::BaseDataMissing:
         return completion(view);
-    if (status == KonfigErgebnis::kSqlServer)
+    case ConfigFileStatus::SqlServerRefused:
         return ExitCode::SqlServerRefused;
-    if (status == KonfigErgebnis::fehlt(state.productDir + KonfigFormat::kDateiname))
+    case ConfigFileStatus::Missing:
         return ExitCode::ConfigFileMissing;
+    case ConfigFileStatus::Invalid:
+    case ConfigFileStatus::InvalidOrDamaged:
+    case ConfigFileStatus::Damaged:
+    // Only the read-back of a file just written compares.
+    case ConfigFileStatus::Ok:
+    case ConfigFileStatus::Differs:
+        break;
+    }
     return ExitCode::ConfigFileInvalid;
 }
 
@@ -64,12 +70,12 @@ ExitCode personal(QuietView &view)
 {
     const SystemServices services(global().settings.personalBaseFolder);
     PersonalSetup road(view, global(), services);
-    road.EinrichtenPersonal();
+    road.setUp();
     if (view.ended())
         return ExitCode::TestEnvironmentRefused;
     if (view.copyFailed())
         return ExitCode::BaseDataCopyFailed;
-    if (view.failure() == kBereitsEingerichtet)
+    if (view.failure() == kAlreadySetUp)
         return ExitCode::AlreadySetUp;
     if (!view.failure().isEmpty())
         return ExitCode::DataDirectoryNotMade;

@@ -1,7 +1,6 @@
 #include "wizard/datadirlinks.h"
 
 #include "setup/shareddatadirectory.h"
-#include "setup/zugangsdaten.h"
 #include "wizard/controls/commondialog.h"
 #include "wizard/controls/hoverlink.h"
 #include "wizard/formbuilder.h"
@@ -17,7 +16,7 @@ const QString kServerTestCaption = QStringLiteral("Verbindungsdaten jetzt überp
 HoverLink *dataDirLink(QWidget *page, int index, int left, int top, int pageWidth)
 {
     HoverLink *link = FormBuilder::link(page, FormBuilder::groupName("lnkNetzDir", index),
-                                        kKeinVerzeichnis, left, top);
+                                        kNoDirectoryCaption, left, top);
     FormBuilder::keepOnPage(link, pageWidth);
     return link;
 }
@@ -29,7 +28,14 @@ void chooseDataDirectory(HoverLink *link)
     Dlg.title = QStringLiteral("Bitte bestimmen Sie den Installationspfad für das gemeinsame "
                                "Datenverzeichnis:");
     Dlg.showBrowseFolder(QStringLiteral("lnkNetzDir"));
-    link->setCaption(NetzDirCaption(Dlg.fileName, link->caption()));
+    link->setCaption(dataDirLinkCaption(Dlg.fileName, link->caption()));
+}
+
+std::optional<QString> chosenDirectory(const HoverLink *link)
+{
+    if (link->caption() == kNoDirectoryCaption)
+        return std::nullopt;
+    return link->caption();
 }
 
 HoverLink *serverTestLink(QWidget *page, int index, int left, int top)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class HoverLink;
 class QWidget;
 
@@ -9,11 +11,16 @@ class QWidget;
 // links of pages 6 and 7.
 namespace DataDirLinks {
 
+// The caption of a data directory link while no directory has been chosen.
+inline const QString kNoDirectoryCaption = QStringLiteral("C:\\");
+
 // lnkNetzDir(index) on page, showing that no directory has been chosen yet.
 HoverLink *dataDirLink(QWidget *page, int index, int left, int top, int pageWidth);
 // The folder choice of a data directory link: the chosen folder becomes its caption, with the
 // product's subfolder where the folder is not named after the product.
 void chooseDataDirectory(HoverLink *link);
+// The directory a data directory link names; nothing while none has been chosen.
+std::optional<QString> chosenDirectory(const HoverLink *link);
 
 // lnkSQLServerTest(index) on page.
 HoverLink *serverTestLink(QWidget *page, int index, int left, int top);

@@ -97,7 +97,7 @@ void frmMDI::showConfigFilePage()
     ShowPage(Page::ConfigFile);
 }
 
-KonfigDaten frmMDI::configPageInput()
+ConfigFileData frmMDI::configPageInput()
 {
     return m_pages->configFile().input();
 }

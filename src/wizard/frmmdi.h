@@ -27,9 +27,6 @@ public:
     explicit frmMDI(QWidget *parent = nullptr);
     ~frmMDI() override;
 
-    // Shows wizard page PageNr with its header and header buttons.
-    void ShowPage(Page PageNr);
-
     // The run's log, with the start already written: what the roads try and what comes of it,
     // every message and its answer, and the end. A failure display names its file.
     void setLog(std::unique_ptr<RunLog> log);
@@ -43,7 +40,7 @@ public:
     void databaseCheckFinished(bool testLinks) override;
     void log(const QString &text) override;
     void refuseOldFormat() override;
-    KonfigDaten configPageInput() override;
+    ConfigFileData configPageInput() override;
     void copyStarted(const SharedProgress &progress) override;
     void copyFinished(const CopyReport &report) override;
     void showCompletion() override;
@@ -57,6 +54,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Shows wizard page PageNr with its header and header buttons.
+    void ShowPage(Page PageNr);
     void Form_Load();
     void Form_QueryUnload();
     // Back to the first page, after the question when a set-up is left unfinished; the quick help

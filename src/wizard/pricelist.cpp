@@ -1,7 +1,7 @@
 #include "wizard/pricelist.h"
 
 #include "platform/dialoghandler.h"
-#include "setup/nichtgeoeffnet.h"
+#include "setup/openfailure.h"
 #include "startup/global.h"
 #include "wizard/controls/hoverlink.h"
 #include "wizard/wartecursor.h"
@@ -22,5 +22,5 @@ void openPriceList(HoverLink *link)
     link->setEnabled(true);
     SetzeWartecursor(false);
     if (!opened)
-        MeldeNichtGeoeffnet(Dokumentart::Adresse, address);
+        reportNotOpened(DocumentKind::Address, address);
 }

@@ -1,6 +1,7 @@
 #include "common/directories.h"
 #include "common/paths.h"
 #include "platformfiles.h"
+#include "writefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,13 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &content = "x")
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(content), content.size());
-}
 
 // Runs a case inside a folder and goes back afterwards, so relative paths land in the fixture.
 class CurrentFolder
@@ -38,7 +32,7 @@ private:
 
 } // namespace
 
-class TestPaths : public QObject
+class tst_Paths : public QObject
 {
     Q_OBJECT
 
@@ -71,31 +65,31 @@ private:
     QTemporaryDir m_files;
 };
 
-void TestPaths::initTestCase()
+void tst_Paths::initTestCase()
 {
     // A product folder in miniature: normal files, a one-character name, a hidden file, a
     // folder and a name with umlauts and blanks.
     QVERIFY(m_files.isValid());
     const QDir root(m_files.path());
-    writeFile(root.filePath(u"Kontora.exe"_s));
-    writeFile(root.filePath(u"a"_s));
-    writeFile(root.filePath(u".versteckt"_s));
+    QVERIFY(writeFile(root.filePath(u"Kontora.exe"_s), "x"));
+    QVERIFY(writeFile(root.filePath(u"a"_s), "x"));
+    QVERIFY(writeFile(root.filePath(u".versteckt"_s), "x"));
     QVERIFY(hideFile(root.filePath(u".versteckt"_s)));
-    writeFile(root.filePath(u"Grüße an Jürgen.txt"_s));
-    writeFile(root.filePath(u"[Liste].txt"_s));
+    QVERIFY(writeFile(root.filePath(u"Grüße an Jürgen.txt"_s), "x"));
+    QVERIFY(writeFile(root.filePath(u"[Liste].txt"_s), "x"));
     QVERIFY(root.mkpath(u"Daten/Leer"_s));
-    writeFile(root.filePath(u"Daten/Contact.fdb"_s));
-    writeFile(root.filePath(u"Daten/.KTClient.cfg"_s));
+    QVERIFY(writeFile(root.filePath(u"Daten/Contact.fdb"_s), "x"));
+    QVERIFY(writeFile(root.filePath(u"Daten/.KTClient.cfg"_s), "x"));
     QVERIFY(hideFile(root.filePath(u"Daten/.KTClient.cfg"_s)));
     QVERIFY(root.mkpath(u"Ohne"_s));
-    writeFile(root.filePath(u"Ohne/LIESMICH"_s));
+    QVERIFY(writeFile(root.filePath(u"Ohne/LIESMICH"_s), "x"));
 #ifndef Q_OS_WIN
     QVERIFY(root.mkpath(u"Mit:Doppelpunkt"_s));
-    writeFile(root.filePath(u"Mit:Doppelpunkt/Datei.txt"_s));
+    QVERIFY(writeFile(root.filePath(u"Mit:Doppelpunkt/Datei.txt"_s), "x"));
 #endif
 }
 
-void TestPaths::dateiExistiert_data()
+void tst_Paths::dateiExistiert_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("expected");
@@ -136,7 +130,7 @@ void TestPaths::dateiExistiert_data()
     QTest::newRow("star in folder name") << u"<tmp>/Dat*/Contact.fdb"_s << false;
 }
 
-void TestPaths::dateiExistiert()
+void tst_Paths::dateiExistiert()
 {
     QFETCH(QString, path);
     QFETCH(bool, expected);
@@ -151,7 +145,7 @@ void TestPaths::dateiExistiert()
     QCOMPARE(DateiExistiert(resolved(path, m_files.path())), expected);
 }
 
-void TestPaths::dateiExistiertRelative()
+void tst_Paths::dateiExistiertRelative()
 {
     const CurrentFolder inFixture(m_files.path());
     QVERIFY(DateiExistiert(u"Daten\\Contact.fdb"_s));
@@ -164,7 +158,7 @@ void TestPaths::dateiExistiertRelative()
 #endif
 }
 
-void TestPaths::ergaenzeTrenner_data()
+void tst_Paths::ergaenzeTrenner_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
@@ -179,14 +173,14 @@ void TestPaths::ergaenzeTrenner_data()
     QTest::newRow("mixed takes slash") << u"C:\\Daten/A"_s << u"C:\\Daten/A/"_s;
 }
 
-void TestPaths::ergaenzeTrenner()
+void tst_Paths::ergaenzeTrenner()
 {
     QFETCH(QString, path);
     QFETCH(QString, expected);
     QCOMPARE(ErgaenzeTrenner(path), expected);
 }
 
-void TestPaths::trenneErstenTeil_data()
+void tst_Paths::trenneErstenTeil_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("separator");
@@ -203,7 +197,7 @@ void TestPaths::trenneErstenTeil_data()
     QTest::newRow("empty separator") << u"Daten"_s << QString() << u"Daten"_s << QString();
 }
 
-void TestPaths::trenneErstenTeil()
+void tst_Paths::trenneErstenTeil()
 {
     QFETCH(QString, text);
     QFETCH(QString, separator);
@@ -213,7 +207,7 @@ void TestPaths::trenneErstenTeil()
     QCOMPARE(text, rest);
 }
 
-void TestPaths::erstelleVerzeichnis_data()
+void tst_Paths::erstelleVerzeichnis_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("created"); // below the fixture; empty: nothing may appear
@@ -234,7 +228,7 @@ void TestPaths::erstelleVerzeichnis_data()
     QTest::newRow("below a file") << u"<tmp>/Datei.txt/Sub"_s << QString() << -1;
 }
 
-void TestPaths::erstelleVerzeichnis()
+void tst_Paths::erstelleVerzeichnis()
 {
     QFETCH(QString, path);
     QFETCH(QString, created);
@@ -242,7 +236,7 @@ void TestPaths::erstelleVerzeichnis()
 
     QTemporaryDir fixture;
     QVERIFY(fixture.isValid());
-    writeFile(fixture.filePath(u"Datei.txt"_s), "Inhalt");
+    QVERIFY(writeFile(fixture.filePath(u"Datei.txt"_s), "Inhalt"));
     const CurrentFolder inFixture(fixture.path());
 
     const int result = ErstelleVerzeichnis(resolved(path, fixture.path()));
@@ -258,7 +252,7 @@ void TestPaths::erstelleVerzeichnis()
     QCOMPARE(QFileInfo(fixture.filePath(u"Datei.txt"_s)).size(), 6);
 }
 
-void TestPaths::erstelleVerzeichnisNetworkPath()
+void tst_Paths::erstelleVerzeichnisNetworkPath()
 {
     // Server and share cannot be created; on Linux they must not turn into folders below "/".
     const QString server = u"kontora-test-server-%1"_s.arg(QCoreApplication::applicationPid());
@@ -267,13 +261,13 @@ void TestPaths::erstelleVerzeichnisNetworkPath()
     QVERIFY(!QFileInfo::exists(u"/"_s + server));
 }
 
-void TestPaths::erstelleVerzeichnisKeepsExisting()
+void tst_Paths::erstelleVerzeichnisKeepsExisting()
 {
     QTemporaryDir fixture;
     QVERIFY(fixture.isValid());
     const QString target = fixture.filePath(u"Daten/A"_s);
     QVERIFY(QDir().mkpath(target));
-    writeFile(target + u"/Contact.fdb"_s, "Daten");
+    QVERIFY(writeFile(target + u"/Contact.fdb"_s, "Daten"));
 
     const int first = ErstelleVerzeichnis(target);
     QCOMPARE(ErstelleVerzeichnis(target), first);
@@ -283,7 +277,7 @@ void TestPaths::erstelleVerzeichnisKeepsExisting()
     QCOMPARE(file.readAll(), "Daten");
 }
 
-void TestPaths::erstelleVerzeichnisTrailingSeparator()
+void tst_Paths::erstelleVerzeichnisTrailingSeparator()
 {
     QTemporaryDir fixture;
     QVERIFY(fixture.isValid());
@@ -293,5 +287,5 @@ void TestPaths::erstelleVerzeichnisTrailingSeparator()
     QVERIFY(QFileInfo(target).isDir());
 }
 
-QTEST_GUILESS_MAIN(TestPaths)
+QTEST_GUILESS_MAIN(tst_Paths)
 #include "tst_paths.moc"

@@ -38,7 +38,7 @@ QByteArray cyclingCodes(qsizetype length)
 QByteArray run(bool scramble, const QByteArray &input, const CipherKey &key, bool *ok)
 {
     const std::optional<QByteArray> out =
-        scramble ? codiereBytes(input, key) : decodiereBytes(input, key);
+        scramble ? scrambleBytes(input, key) : unscrambleBytes(input, key);
     *ok = out.has_value();
     return out.value_or(QByteArray());
 }
@@ -49,7 +49,7 @@ const CipherKey kDropsBelowOne{78, {100, 4, 35, 61, 77, 93, 50, 92, 55}};
 
 } // namespace
 
-class TestCipher : public QObject
+class tst_Cipher : public QObject
 {
     Q_OBJECT
 
@@ -85,7 +85,7 @@ private Q_SLOTS:
     void textFormGoesThroughWindows1252();
 };
 
-void TestCipher::int16Arithmetic_data()
+void tst_Cipher::int16Arithmetic_data()
 {
     QTest::addColumn<char>("operation");
     QTest::addColumn<int>("a");
@@ -104,7 +104,7 @@ void TestCipher::int16Arithmetic_data()
     QTest::newRow("product past the bottom") << '*' << 182 << -181 << false << 0;
 }
 
-void TestCipher::int16Arithmetic()
+void tst_Cipher::int16Arithmetic()
 {
     QFETCH(char, operation);
     QFETCH(int, a);
@@ -120,7 +120,7 @@ void TestCipher::int16Arithmetic()
         QCOMPARE(int(r.value()), result);
 }
 
-void TestCipher::int16FromDouble_data()
+void tst_Cipher::int16FromDouble_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<bool>("valid");
@@ -133,7 +133,7 @@ void TestCipher::int16FromDouble_data()
     QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << false;
 }
 
-void TestCipher::int16FromDouble()
+void tst_Cipher::int16FromDouble()
 {
     QFETCH(double, value);
     QFETCH(bool, valid);
@@ -144,7 +144,7 @@ void TestCipher::int16FromDouble()
         QCOMPARE(double(r.value()), value);
 }
 
-void TestCipher::int16InvalidPropagates()
+void tst_Cipher::int16InvalidPropagates()
 {
     const Int16 overflowed = Int16(32767) + Int16(1);
     QVERIFY(!(overflowed - Int16(1)).isValid());
@@ -153,7 +153,7 @@ void TestCipher::int16InvalidPropagates()
     QVERIFY(!Int16::fromDouble(std::floor(overflowed.toDouble() / 2)).isValid());
 }
 
-void TestCipher::keySchedule_data()
+void tst_Cipher::keySchedule_data()
 {
     QTest::addColumn<CipherKey>("key");
     QTest::addColumn<QList<int>>("shifts");
@@ -165,7 +165,7 @@ void TestCipher::keySchedule_data()
         << CipherKey{158, {23, 46, 11, 44, 82, 10, 45, 85, 7}} << QList<int>{158, 99, 161, 52, 156};
 }
 
-void TestCipher::keySchedule()
+void tst_Cipher::keySchedule()
 {
     QFETCH(CipherKey, key);
     QFETCH(QList<int>, shifts);
@@ -177,7 +177,7 @@ void TestCipher::keySchedule()
     }
 }
 
-void TestCipher::knownAnswers_data()
+void tst_Cipher::knownAnswers_data()
 {
     QTest::addColumn<bool>("scramble");
     QTest::addColumn<CipherKey>("key");
@@ -227,7 +227,7 @@ void TestCipher::knownAnswers_data()
         << false << kDropsBelowOne << codes({88, 254}) << false << QByteArray();
 }
 
-void TestCipher::knownAnswers()
+void tst_Cipher::knownAnswers()
 {
     QFETCH(bool, scramble);
     QFETCH(CipherKey, key);
@@ -241,7 +241,7 @@ void TestCipher::knownAnswers()
     QCOMPARE(output, expected);
 }
 
-void TestCipher::roundTrip_data()
+void tst_Cipher::roundTrip_data()
 {
     QTest::addColumn<CipherKey>("key");
     QTest::addColumn<QString>("text");
@@ -265,7 +265,7 @@ void TestCipher::roundTrip_data()
     }
 }
 
-void TestCipher::roundTrip()
+void tst_Cipher::roundTrip()
 {
     QFETCH(CipherKey, key);
     QFETCH(QString, text);
@@ -279,7 +279,7 @@ void TestCipher::roundTrip()
     QCOMPARE(*restored, text);
 }
 
-void TestCipher::prefixProperty_data()
+void tst_Cipher::prefixProperty_data()
 {
     QTest::addColumn<CipherKey>("key");
 
@@ -287,24 +287,24 @@ void TestCipher::prefixProperty_data()
     QTest::newRow("counting") << kCounting;
 }
 
-void TestCipher::prefixProperty()
+void tst_Cipher::prefixProperty()
 {
     QFETCH(CipherKey, key);
 
     const QByteArray text = cyclingCodes(600);
-    const std::optional<QByteArray> scrambled = codiereBytes(text, key);
+    const std::optional<QByteArray> scrambled = scrambleBytes(text, key);
     QVERIFY(scrambled);
     for (qsizetype length : {1, 2, 3, 17, 254, 255, 256, 599}) {
-        const std::optional<QByteArray> part = codiereBytes(text.first(length), key);
+        const std::optional<QByteArray> part = scrambleBytes(text.first(length), key);
         QVERIFY(part);
         QCOMPARE(*part, scrambled->first(length));
-        const std::optional<QByteArray> back = decodiereBytes(part->first(length), key);
+        const std::optional<QByteArray> back = unscrambleBytes(part->first(length), key);
         QVERIFY(back);
         QCOMPARE(*back, text.first(length));
     }
 }
 
-void TestCipher::clamping_data()
+void tst_Cipher::clamping_data()
 {
     QTest::addColumn<CipherKey>("key");
     QTest::addColumn<CipherKey>("equivalent");
@@ -329,7 +329,7 @@ void TestCipher::clamping_data()
     QTest::newRow("A8 min") << with(file, 9, -32768) << with(file, 9, 1);
 }
 
-void TestCipher::clamping()
+void tst_Cipher::clamping()
 {
     QFETCH(CipherKey, key);
     QFETCH(CipherKey, equivalent);
@@ -346,7 +346,7 @@ void TestCipher::clamping()
     }
 }
 
-void TestCipher::overflowFails_data()
+void tst_Cipher::overflowFails_data()
 {
     QTest::addColumn<CipherKey>("key");
     QTest::addColumn<int>("goodSteps");
@@ -359,7 +359,7 @@ void TestCipher::overflowFails_data()
         << CipherKey{36, {77, 76, 6, 6, 37, 22, 88, 35, 85}} << 2;
 }
 
-void TestCipher::overflowFails()
+void tst_Cipher::overflowFails()
 {
     QFETCH(CipherKey, key);
     QFETCH(int, goodSteps);
@@ -372,13 +372,13 @@ void TestCipher::overflowFails()
     // The key advances after the last character too, so a text one longer than the good steps
     // fails even when every code fits.
     const QByteArray text(goodSteps + 1, '\xff');
-    QVERIFY(!codiereBytes(text, key));
-    QVERIFY(!decodiereBytes(text, key));
+    QVERIFY(!scrambleBytes(text, key));
+    QVERIFY(!unscrambleBytes(text, key));
     QVERIFY(!CodiereText(Windows1252::toUnicode(text), key));
     QVERIFY(!DecodiereText(Windows1252::toUnicode(text), key));
 }
 
-void TestCipher::lengthLimit_data()
+void tst_Cipher::lengthLimit_data()
 {
     QTest::addColumn<CipherKey>("key");
     QTest::addColumn<qsizetype>("length");
@@ -391,26 +391,26 @@ void TestCipher::lengthLimit_data()
     QTest::newRow("startup key, one too long") << defaults.startupKey << kMaxLength + 1 << false;
 }
 
-void TestCipher::lengthLimit()
+void tst_Cipher::lengthLimit()
 {
     QFETCH(CipherKey, key);
     QFETCH(qsizetype, length);
     QFETCH(bool, ok);
 
     const QByteArray text = cyclingCodes(length);
-    const std::optional<QByteArray> scrambled = codiereBytes(text, key);
+    const std::optional<QByteArray> scrambled = scrambleBytes(text, key);
     QCOMPARE(scrambled.has_value(), ok);
-    QCOMPARE(decodiereBytes(text, key).has_value(), ok);
+    QCOMPARE(unscrambleBytes(text, key).has_value(), ok);
     QCOMPARE(CodiereText(Windows1252::toUnicode(text), key).has_value(), ok);
     if (!ok)
         return;
     QCOMPARE(scrambled->size(), length);
-    const std::optional<QByteArray> restored = decodiereBytes(*scrambled, key);
+    const std::optional<QByteArray> restored = unscrambleBytes(*scrambled, key);
     QVERIFY(restored);
     QVERIFY(*restored == text);
 }
 
-void TestCipher::defaultKeysStayInRange_data()
+void tst_Cipher::defaultKeysStayInRange_data()
 {
     QTest::addColumn<CipherKey>("key");
 
@@ -419,7 +419,7 @@ void TestCipher::defaultKeysStayInRange_data()
     QTest::newRow("startup key") << defaults.startupKey;
 }
 
-void TestCipher::defaultKeysStayInRange()
+void tst_Cipher::defaultKeysStayInRange()
 {
     QFETCH(CipherKey, key);
 
@@ -433,13 +433,13 @@ void TestCipher::defaultKeysStayInRange()
     }
 }
 
-void TestCipher::defaultKeysDiffer()
+void tst_Cipher::defaultKeysDiffer()
 {
     const Settings defaults = Settings::defaults();
     QVERIFY(defaults.fileKey != defaults.startupKey);
 }
 
-void TestCipher::windows1252AllBytes()
+void tst_Cipher::windows1252AllBytes()
 {
     QByteArray all(256, Qt::Uninitialized);
     for (int i = 0; i < 256; ++i)
@@ -451,7 +451,7 @@ void TestCipher::windows1252AllBytes()
     QCOMPARE(Windows1252::fromUnicode(text), all);
 }
 
-void TestCipher::windows1252Mapping_data()
+void tst_Cipher::windows1252Mapping_data()
 {
     QTest::addColumn<int>("unicode");
     QTest::addColumn<int>("byte");
@@ -476,7 +476,7 @@ void TestCipher::windows1252Mapping_data()
     QTest::newRow("y diaeresis") << 0x00FF << 0xFF;
 }
 
-void TestCipher::windows1252Mapping()
+void tst_Cipher::windows1252Mapping()
 {
     QFETCH(int, unicode);
     QFETCH(int, byte);
@@ -487,7 +487,7 @@ void TestCipher::windows1252Mapping()
     QCOMPARE(Windows1252::toUnicode(bytes), text);
 }
 
-void TestCipher::windows1252Unmappable_data()
+void tst_Cipher::windows1252Unmappable_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
@@ -498,7 +498,7 @@ void TestCipher::windows1252Unmappable_data()
     QTest::newRow("surrogate pair keeps the length") << u"x\U0001F600"_s << QByteArray("x??");
 }
 
-void TestCipher::windows1252Unmappable()
+void tst_Cipher::windows1252Unmappable()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
@@ -506,7 +506,7 @@ void TestCipher::windows1252Unmappable()
     QCOMPARE(Windows1252::fromUnicode(text), bytes);
 }
 
-void TestCipher::textFormGoesThroughWindows1252()
+void tst_Cipher::textFormGoesThroughWindows1252()
 {
     // The euro sign is byte 0x80; shifted by 1 it becomes the undefined byte 0x81.
     const QString euro = u"\u20AC"_s;
@@ -519,5 +519,5 @@ void TestCipher::textFormGoesThroughWindows1252()
     QCOMPARE(CodiereText(u"\u4E2D"_s, kCounting).value_or(QString()), *question);
 }
 
-QTEST_GUILESS_MAIN(TestCipher)
+QTEST_GUILESS_MAIN(tst_Cipher)
 #include "tst_cipher.moc"

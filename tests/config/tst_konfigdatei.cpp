@@ -1,15 +1,16 @@
 // The workstation configuration file KTClient.cfg: the bytes the writer produces, the filler, the
 // whole-file reads and writes, and the reader against small files of every shape.
 
-#include "config/dateizugriff.h"
+#include "config/configfileformat.h"
+#include "config/fileaccess.h"
 #include "config/fuelltext.h"
-#include "config/konfigformat.h"
 #include "config/konfiginhalt.h"
 #include "config/pruefekonfigdatei.h"
 #include "config/textzwischen.h"
 #include "config/windows1252.h"
 #include "readfile.h"
 #include "startup/settings.h"
+#include "writefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,8 @@
 #include <initializer_list>
 
 Q_DECLARE_METATYPE(Edition)
+Q_DECLARE_METATYPE(ConfigFileStatus)
+Q_DECLARE_METATYPE(std::optional<ConfigFileStatus>)
 
 namespace {
 
@@ -57,7 +60,7 @@ QByteArray shiftedByOne(const QByteArray &plain)
 }
 
 // A random source that gives r every time; 33/96 draws b = 65, "A".
-Zufallsquelle always(double r)
+RandomSource always(double r)
 {
     return [r] { return r; };
 }
@@ -83,26 +86,20 @@ struct Parts
     }
 };
 
-const KonfigDaten kProfessional{Edition::Professional, QStringLiteral("\\\\srv\\Kontora\\"),
-                                QStringLiteral("SRV\\SQL"), QStringLiteral("sa"),
-                                QStringLiteral("geheim")};
+const ConfigFileData kProfessional{Edition::Professional, QStringLiteral("\\\\srv\\Kontora\\"),
+                                   QStringLiteral("SRV\\SQL"), QStringLiteral("sa"),
+                                   QStringLiteral("geheim")};
 
-void writeFile(const QString &path, const QByteArray &bytes)
+const ConfigFileValues *values(const ConfigFileReading &reading)
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
+    return std::get_if<ConfigFileValues>(&reading);
 }
 
-const KonfigWerte *values(const KonfigLesung &lesung)
+// What ended the reading; nothing when it gave values.
+std::optional<ConfigFileStatus> status(const ConfigFileReading &reading)
 {
-    return std::get_if<KonfigWerte>(&lesung);
-}
-
-QString resultText(const KonfigLesung &lesung)
-{
-    const QString *text = std::get_if<QString>(&lesung);
-    return text ? *text : QString();
+    const ConfigFileStatus *ended = std::get_if<ConfigFileStatus>(&reading);
+    return ended ? std::optional(*ended) : std::nullopt;
 }
 
 } // namespace
@@ -145,11 +142,13 @@ private Q_SLOTS:
     void edition();
     void missingFileMessage_data();
     void missingFileMessage();
+    void statusTexts_data();
+    void statusTexts();
 };
 
 void tst_KonfigDatei::golden_data()
 {
-    QTest::addColumn<KonfigDaten>("daten");
+    QTest::addColumn<ConfigFileData>("daten");
     QTest::addColumn<QByteArray>("expected");
 
     QTest::newRow("Professional") << kProfessional << Parts().bytes();
@@ -160,8 +159,8 @@ void tst_KonfigDatei::golden_data()
     umlauts.login = QByteArray();
     umlauts.password = shiftedByOne(codes({'G', 0xDF, 0x80, 0xFF}));
     QTest::newRow("Windows-1252, empty login")
-        << KonfigDaten{Edition::Professional, QStringLiteral("D:\\Büro\\"), QStringLiteral("PC-Ä"),
-                       QString(), QStringLiteral("Gß€ÿ")}
+        << ConfigFileData{Edition::Professional, QStringLiteral("D:\\Büro\\"),
+                          QStringLiteral("PC-Ä"), QString(), QStringLiteral("Gß€ÿ")}
         << umlauts.bytes();
 
     // The login of the hidden field is not written; "~.~" stands in its place.
@@ -172,21 +171,21 @@ void tst_KonfigDatei::golden_data()
     smallBusiness.login = codes({0x7F, 0x2F, 0x7F});
     smallBusiness.password = QByteArray();
     QTest::newRow("Small-Business")
-        << KonfigDaten{Edition::SmallBusiness, QStringLiteral("/srv/kontora/"), QString(),
-                       QStringLiteral("sa"), QString()}
+        << ConfigFileData{Edition::SmallBusiness, QStringLiteral("/srv/kontora/"), QString(),
+                          QStringLiteral("sa"), QString()}
         << smallBusiness.bytes();
 
     Parts unmappable;
     unmappable.server = shiftedByOne("S?RV");
     QTest::newRow("a character Windows-1252 lacks")
-        << KonfigDaten{Edition::Professional, kProfessional.dataDir, QStringLiteral("SΩRV"),
-                       kProfessional.login, kProfessional.password}
+        << ConfigFileData{Edition::Professional, kProfessional.dataDir, QStringLiteral("SΩRV"),
+                          kProfessional.login, kProfessional.password}
         << unmappable.bytes();
 }
 
 void tst_KonfigDatei::golden()
 {
-    QFETCH(KonfigDaten, daten);
+    QFETCH(ConfigFileData, daten);
     QFETCH(QByteArray, expected);
 
     const std::optional<QByteArray> inhalt = KonfigInhalt(daten, kShiftByOne, always(kDrawsA));
@@ -201,26 +200,26 @@ void tst_KonfigDatei::golden()
 
 void tst_KonfigDatei::totalLength_data()
 {
-    QTest::addColumn<KonfigDaten>("daten");
+    QTest::addColumn<ConfigFileData>("daten");
 
     QTest::newRow("Professional") << kProfessional;
     QTest::newRow("Professional, empty fields")
-        << KonfigDaten{Edition::Professional, QStringLiteral("C:\\"), {}, {}, {}};
-    QTest::newRow("Small-Business, login counts 3") << KonfigDaten{
+        << ConfigFileData{Edition::Professional, QStringLiteral("C:\\"), {}, {}, {}};
+    QTest::newRow("Small-Business, login counts 3") << ConfigFileData{
         Edition::SmallBusiness, QStringLiteral("\\\\nas\\daten\\Kontora\\"),
         QStringLiteral("server"), QStringLiteral("a longer login"), QStringLiteral("pw")};
 }
 
 void tst_KonfigDatei::totalLength()
 {
-    QFETCH(KonfigDaten, daten);
+    QFETCH(ConfigFileData, daten);
 
     const qsizetype login = daten.edition == Edition::SmallBusiness ? 3 : daten.login.size();
     const qsizetype expected = 3 + 1 + 1 + daten.dataDir.size() + 2 + 18 + 10 +
                                daten.server.size() + 11 + login + 9 + 10 + 11 +
                                daten.password.size() + 12 + 24 + 5 + 2;
     const std::optional<QByteArray> inhalt =
-        KonfigInhalt(daten, Settings::defaults().fileKey, systemZufall);
+        KonfigInhalt(daten, Settings::defaults().fileKey, systemRandom);
     QVERIFY(inhalt);
     QCOMPARE(inhalt->size() + 2, expected);
 }
@@ -228,8 +227,8 @@ void tst_KonfigDatei::totalLength()
 void tst_KonfigDatei::savedTwiceDiffersInFillersOnly()
 {
     const CipherKey key = Settings::defaults().fileKey;
-    const std::optional<QByteArray> first = KonfigInhalt(kProfessional, key, systemZufall);
-    const std::optional<QByteArray> second = KonfigInhalt(kProfessional, key, systemZufall);
+    const std::optional<QByteArray> first = KonfigInhalt(kProfessional, key, systemRandom);
+    const std::optional<QByteArray> second = KonfigInhalt(kProfessional, key, systemRandom);
     QVERIFY(first && second);
     QCOMPARE(first->size(), second->size());
 
@@ -251,21 +250,21 @@ void tst_KonfigDatei::savedTwiceDiffersInFillersOnly()
 
 void tst_KonfigDatei::buildThatFailsGivesNothing_data()
 {
-    QTest::addColumn<KonfigDaten>("daten");
+    QTest::addColumn<ConfigFileData>("daten");
 
-    KonfigDaten tooLong = kProfessional;
-    tooLong.password = QString(KonfigFormat::kLaengsterText + 1, u'x');
+    ConfigFileData tooLong = kProfessional;
+    tooLong.password = QString(ConfigFileFormat::kLongestText + 1, u'x');
     QTest::newRow("a field longer than the scrambler takes") << tooLong;
 
-    KonfigDaten longPath = kProfessional;
-    longPath.dataDir = QString(KonfigFormat::kLaengsterText + 1, u'd');
+    ConfigFileData longPath = kProfessional;
+    longPath.dataDir = QString(ConfigFileFormat::kLongestText + 1, u'd');
     QTest::newRow("a path longer than Windows takes") << longPath;
 }
 
 void tst_KonfigDatei::buildThatFailsGivesNothing()
 {
-    QFETCH(KonfigDaten, daten);
-    QVERIFY(!KonfigInhalt(daten, Settings::defaults().fileKey, systemZufall));
+    QFETCH(ConfigFileData, daten);
+    QVERIFY(!KonfigInhalt(daten, Settings::defaults().fileKey, systemRandom));
 }
 
 // What the writer writes, the reader reads, with the key the settings give by default.
@@ -274,13 +273,13 @@ void tst_KonfigDatei::defaultKeyRoundTrip()
     const CipherKey key = Settings::defaults().fileKey;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("KTClient.cfg"));
-    const KonfigDaten daten{Edition::Professional, QStringLiteral("\\\\srv\\Daten Kontora\\"),
-                            QStringLiteral("SRV\\SQLEXPRESS"), QStringLiteral("kontora_user"),
-                            QStringLiteral("p;\r\n\"ß€")};
-    const std::optional<QByteArray> inhalt = KonfigInhalt(daten, key, systemZufall);
+    const ConfigFileData daten{Edition::Professional, QStringLiteral("\\\\srv\\Daten Kontora\\"),
+                               QStringLiteral("SRV\\SQLEXPRESS"), QStringLiteral("kontora_user"),
+                               QStringLiteral("p;\r\n\"ß€")};
+    const std::optional<QByteArray> inhalt = KonfigInhalt(daten, key, systemRandom);
     QVERIFY(inhalt);
     QVERIFY(SchreibeDatei(path, *inhalt));
-    QCOMPARE(PruefeKonfigDatei(path, daten, key), KonfigErgebnis::kOK);
+    QCOMPARE(PruefeKonfigDatei(path, daten, key), ConfigFileStatus::Ok);
 }
 
 void tst_KonfigDatei::fillerCharacters_data()
@@ -329,12 +328,12 @@ void tst_KonfigDatei::fillerLength()
 {
     QFETCH(int, n);
     QFETCH(int, length);
-    QCOMPARE(ErzeugeFuelltext(n, systemZufall).size(), length);
+    QCOMPARE(ErzeugeFuelltext(n, systemRandom).size(), length);
 }
 
 void tst_KonfigDatei::productionFillerStaysInItsSet()
 {
-    const QByteArray filler = ErzeugeFuelltext(20000, systemZufall);
+    const QByteArray filler = ErzeugeFuelltext(20000, systemRandom);
     QSet<int> seen;
     for (char c : filler) {
         const int b = static_cast<unsigned char>(c);
@@ -350,7 +349,7 @@ void tst_KonfigDatei::schreibeDatei()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("KTClient.cfg"));
-    writeFile(path, QByteArray(5000, 'o'));
+    QVERIFY(writeFile(path, QByteArray(5000, 'o')));
     QVERIFY(SchreibeDatei(path, "neu"));
     QCOMPARE(readFile(path), QByteArray("neu\r\n"));
 
@@ -375,7 +374,7 @@ void tst_KonfigDatei::leseDateiKeepsEveryByte()
         all.append(static_cast<char>(b));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("KTClient.cfg"));
-    writeFile(path, all + "\r\n");
+    QVERIFY(writeFile(path, all + "\r\n"));
     QCOMPARE(Windows1252::fromUnicode(LeseDatei(path)), all + "\r\n");
 }
 
@@ -389,21 +388,21 @@ void tst_KonfigDatei::leseDateiMissing()
 // Every field as long as it can be: the file is as large as a valid file can be, and is read.
 void tst_KonfigDatei::largestFileIsRead()
 {
-    const qsizetype longest = KonfigFormat::kLaengsterText;
-    const KonfigDaten daten{Edition::Professional, QString(longest, u'd'), QString(longest, u's'),
-                            QString(longest, u'l'), QString(longest, u'p')};
-    const std::optional<QByteArray> inhalt = KonfigInhalt(daten, kShiftByOne, systemZufall);
+    const qsizetype longest = ConfigFileFormat::kLongestText;
+    const ConfigFileData daten{Edition::Professional, QString(longest, u'd'),
+                               QString(longest, u's'), QString(longest, u'l'),
+                               QString(longest, u'p')};
+    const std::optional<QByteArray> inhalt = KonfigInhalt(daten, kShiftByOne, systemRandom);
     QVERIFY(inhalt);
-    QCOMPARE(inhalt->size() + 2, KonfigFormat::kGroessteDatei);
+    QCOMPARE(inhalt->size() + 2, ConfigFileFormat::kLargestFile);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("KTClient.cfg"));
     QVERIFY(SchreibeDatei(path, *inhalt));
-    QCOMPARE(PruefeKonfigDatei(path, daten, kShiftByOne), KonfigErgebnis::kOK);
+    QCOMPARE(PruefeKonfigDatei(path, daten, kShiftByOne), ConfigFileStatus::Ok);
 
     // One byte more and it can no longer be a configuration file; the frame still fits.
-    writeFile(path, *inhalt + "x\r\n");
-    QCOMPARE(PruefeKonfigDatei(path, daten, kShiftByOne),
-             KonfigErgebnis::kUngueltigOderBeschaedigt);
+    QVERIFY(writeFile(path, *inhalt + "x\r\n"));
+    QCOMPARE(PruefeKonfigDatei(path, daten, kShiftByOne), ConfigFileStatus::InvalidOrDamaged);
 }
 
 // A file of 300 MB with the frame of a configuration file is refused without being loaded.
@@ -423,7 +422,7 @@ void tst_KonfigDatei::hugeFileIsInvalid()
     }
     QCOMPARE(LeseDatei(path), QString());
     QCOMPARE(PruefeKonfigDatei(path, kProfessional, kShiftByOne),
-             KonfigErgebnis::kUngueltigOderBeschaedigt);
+             ConfigFileStatus::InvalidOrDamaged);
 }
 
 void tst_KonfigDatei::textZwischen_data()
@@ -480,21 +479,23 @@ void tst_KonfigDatei::textZwischen()
 void tst_KonfigDatei::reader_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QString>("result");
+    QTest::addColumn<std::optional<ConfigFileStatus>>("result"); // nothing: values
     QTest::addColumn<QString>("dataDir");
     QTest::addColumn<QString>("server");
     QTest::addColumn<QString>("login");
     QTest::addColumn<QString>("password");
 
-    const QString invalid = KonfigErgebnis::kUngueltigOderBeschaedigt;
+    const ConfigFileStatus invalid = ConfigFileStatus::InvalidOrDamaged;
     const QString dir = kProfessional.dataDir;
     const QString wrong = *DecodiereText(QStringLiteral("~wrong~"), kShiftByOne);
     const auto sound = [&](const char *name, const Parts &parts) {
-        QTest::newRow(name) << parts.bytes() << QString() << dir << kProfessional.server
-                            << kProfessional.login << kProfessional.password;
+        QTest::newRow(name) << parts.bytes() << std::optional<ConfigFileStatus>() << dir
+                            << kProfessional.server << kProfessional.login
+                            << kProfessional.password;
     };
-    const auto refused = [&](const char *name, const QByteArray &bytes, const QString &result) {
-        QTest::newRow(name) << bytes << result << QString() << QString() << QString() << QString();
+    const auto refused = [&](const char *name, const QByteArray &bytes, ConfigFileStatus result) {
+        QTest::newRow(name) << bytes << std::optional(result) << QString() << QString() << QString()
+                            << QString();
     };
 
     sound("sound", Parts());
@@ -510,41 +511,44 @@ void tst_KonfigDatei::reader_data()
     refused("empty", QByteArray(), invalid);
     refused("magic only", kMagic, invalid);
     QTest::newRow("magic and delimiter 6 only")
-        << kMagic + kDelimiter6 << QString() << QStringLiteral("~wrong~") << wrong << wrong
-        << wrong;
+        << kMagic + kDelimiter6 << std::optional<ConfigFileStatus>() << QStringLiteral("~wrong~")
+        << wrong << wrong << wrong;
     refused("no magic", Parts().bytes().mid(1), invalid);
     refused("magic in lower case", "~#A" + Parts().bytes().mid(3), invalid);
 
     Parts noDelimiter4;
     noDelimiter4.delimiter4 = "icy<H";
-    QTest::newRow("delimiter 4 missing") << noDelimiter4.bytes() << QString() << dir
-                                         << kProfessional.server << kProfessional.login << wrong;
+    QTest::newRow("delimiter 4 missing")
+        << noDelimiter4.bytes() << std::optional<ConfigFileStatus>() << dir << kProfessional.server
+        << kProfessional.login << wrong;
     Parts noDelimiter2;
     noDelimiter2.delimiter2 = QByteArray();
     QTest::newRow("delimiter 2 missing")
-        << noDelimiter2.bytes() << QString() << dir << wrong << wrong << kProfessional.password;
+        << noDelimiter2.bytes() << std::optional<ConfigFileStatus>() << dir << wrong << wrong
+        << kProfessional.password;
     QTest::newRow("the path without its end")
-        << Parts().bytes().replace(";\r", ";") << QString() << QStringLiteral("~wrong~")
-        << kProfessional.server << kProfessional.login << kProfessional.password;
+        << Parts().bytes().replace(";\r", ";") << std::optional<ConfigFileStatus>()
+        << QStringLiteral("~wrong~") << kProfessional.server << kProfessional.login
+        << kProfessional.password;
 
     // The scrambled name holds the bytes of delimiter 2 followed by "{": the name ends there,
     // and the login runs from there to delimiter 3.
     Parts cut;
     cut.server = shiftedByOne("W") + kDelimiter2 + "{";
     QTest::newRow("a scrambled field holding the next delimiter")
-        << cut.bytes() << QString() << dir << QStringLiteral("W")
+        << cut.bytes() << std::optional<ConfigFileStatus>() << dir << QStringLiteral("W")
         << QStringLiteral("zr@rDdgRb^tYsa") << kProfessional.password;
 
     // The scrambler refuses a field longer than it takes.
     Parts longField;
-    longField.password = QByteArray(KonfigFormat::kLaengsterText + 1, 'p');
-    refused("a field too long to unscramble", longField.bytes(), KonfigErgebnis::kBeschaedigt);
+    longField.password = QByteArray(ConfigFileFormat::kLongestText + 1, 'p');
+    refused("a field too long to unscramble", longField.bytes(), ConfigFileStatus::Damaged);
 }
 
 void tst_KonfigDatei::reader()
 {
     QFETCH(QByteArray, file);
-    QFETCH(QString, result);
+    QFETCH(std::optional<ConfigFileStatus>, result);
     QFETCH(QString, dataDir);
     QFETCH(QString, server);
     QFETCH(QString, login);
@@ -552,12 +556,12 @@ void tst_KonfigDatei::reader()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("KTClient.cfg"));
-    writeFile(path, file);
-    const KonfigLesung lesung = leseKonfigDatei(path, kShiftByOne);
-    QCOMPARE(resultText(lesung), result);
-    if (!result.isEmpty())
+    QVERIFY(writeFile(path, file));
+    const ConfigFileReading reading = readConfigFile(path, kShiftByOne);
+    QCOMPARE(status(reading), result);
+    if (result)
         return;
-    const KonfigWerte *werte = values(lesung);
+    const ConfigFileValues *werte = values(reading);
     QCOMPARE(werte->dataDir, dataDir);
     QCOMPARE(werte->server, server);
     QCOMPARE(werte->login, login);
@@ -567,49 +571,48 @@ void tst_KonfigDatei::reader()
 void tst_KonfigDatei::verify_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<KonfigDaten>("expected");
-    QTest::addColumn<QString>("result");
+    QTest::addColumn<ConfigFileData>("expected");
+    QTest::addColumn<ConfigFileStatus>("result");
 
-    QTest::newRow("all equal") << Parts().bytes() << kProfessional << KonfigErgebnis::kOK;
+    QTest::newRow("all equal") << Parts().bytes() << kProfessional << ConfigFileStatus::Ok;
     const auto differing = [](const char *name, auto change) {
-        KonfigDaten expected = kProfessional;
+        ConfigFileData expected = kProfessional;
         change(expected);
-        QTest::newRow(name) << Parts().bytes() << expected << KonfigErgebnis::kErr;
+        QTest::newRow(name) << Parts().bytes() << expected << ConfigFileStatus::Differs;
     };
-    differing("path", [](KonfigDaten &d) { d.dataDir = QStringLiteral("\\\\srv\\kontora\\"); });
-    differing("server in another case", [](KonfigDaten &d) { d.server = d.server.toLower(); });
-    differing("login", [](KonfigDaten &d) { d.login = QStringLiteral("sa "); });
-    differing("password", [](KonfigDaten &d) { d.password = QStringLiteral("Geheim"); });
+    differing("path", [](ConfigFileData &d) { d.dataDir = QStringLiteral("\\\\srv\\kontora\\"); });
+    differing("server in another case", [](ConfigFileData &d) { d.server = d.server.toLower(); });
+    differing("login", [](ConfigFileData &d) { d.login = QStringLiteral("sa "); });
+    differing("password", [](ConfigFileData &d) { d.password = QStringLiteral("Geheim"); });
 
     Parts noEdition;
     noEdition.edition = QByteArray();
     QTest::newRow("the edition is not compared")
-        << noEdition.bytes() << kProfessional << KonfigErgebnis::kOK;
+        << noEdition.bytes() << kProfessional << ConfigFileStatus::Ok;
 
     Parts smallBusiness;
     smallBusiness.edition = "2";
     smallBusiness.login = shiftedByOne("~.~");
-    KonfigDaten noLogin = kProfessional;
+    ConfigFileData noLogin = kProfessional;
     noLogin.login.clear();
     QTest::newRow("~.~ counts as no login")
-        << smallBusiness.bytes() << noLogin << KonfigErgebnis::kOK;
+        << smallBusiness.bytes() << noLogin << ConfigFileStatus::Ok;
     QTest::newRow("~.~ against a login")
-        << smallBusiness.bytes() << kProfessional << KonfigErgebnis::kErr;
+        << smallBusiness.bytes() << kProfessional << ConfigFileStatus::Differs;
     QTest::newRow("a missing delimiter")
-        << Parts().bytes().replace(kDelimiter5, "") << kProfessional << KonfigErgebnis::kErr;
-    QTest::newRow("empty") << QByteArray() << kProfessional
-                           << KonfigErgebnis::kUngueltigOderBeschaedigt;
+        << Parts().bytes().replace(kDelimiter5, "") << kProfessional << ConfigFileStatus::Differs;
+    QTest::newRow("empty") << QByteArray() << kProfessional << ConfigFileStatus::InvalidOrDamaged;
 }
 
 void tst_KonfigDatei::verify()
 {
     QFETCH(QByteArray, file);
-    QFETCH(KonfigDaten, expected);
-    QFETCH(QString, result);
+    QFETCH(ConfigFileData, expected);
+    QFETCH(ConfigFileStatus, result);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("KTClient.cfg"));
-    writeFile(path, file);
+    QVERIFY(writeFile(path, file));
     QCOMPARE(PruefeKonfigDatei(path, expected, kShiftByOne), result);
 }
 
@@ -617,47 +620,52 @@ void tst_KonfigDatei::edition_data()
 {
     QTest::addColumn<QByteArray>("edition");
     QTest::addColumn<QByteArray>("login");
-    QTest::addColumn<QString>("result");
+    QTest::addColumn<std::optional<ConfigFileStatus>>("result"); // nothing: an edition
     QTest::addColumn<Edition>("expected");
 
-    QTest::newRow("2 with ~.~") << QByteArray("2") << QByteArray("~.~") << QString()
-                                << Edition::SmallBusiness;
+    QTest::newRow("2 with ~.~") << QByteArray("2") << QByteArray("~.~")
+                                << std::optional<ConfigFileStatus>() << Edition::SmallBusiness;
     QTest::newRow("2 with another login")
-        << QByteArray("2") << QByteArray("sa") << KonfigErgebnis::kUngueltig << Edition::Personal;
-    QTest::newRow("3 with a login")
-        << QByteArray("3") << QByteArray("sa") << QString() << Edition::Professional;
+        << QByteArray("2") << QByteArray("sa") << std::optional(ConfigFileStatus::Invalid)
+        << Edition::Personal;
+    QTest::newRow("3 with a login") << QByteArray("3") << QByteArray("sa")
+                                    << std::optional<ConfigFileStatus>() << Edition::Professional;
     QTest::newRow("3 with an empty login")
-        << QByteArray("3") << QByteArray() << QString() << Edition::Professional;
-    QTest::newRow("3 with ~.~") << QByteArray("3") << QByteArray("~.~") << QString()
-                                << Edition::Professional;
-    QTest::newRow("0") << QByteArray("0") << QByteArray("~.~") << KonfigErgebnis::kUngueltig
-                       << Edition::Personal;
+        << QByteArray("3") << QByteArray() << std::optional<ConfigFileStatus>()
+        << Edition::Professional;
+    QTest::newRow("3 with ~.~") << QByteArray("3") << QByteArray("~.~")
+                                << std::optional<ConfigFileStatus>() << Edition::Professional;
+    QTest::newRow("0") << QByteArray("0") << QByteArray("~.~")
+                       << std::optional(ConfigFileStatus::Invalid) << Edition::Personal;
     QTest::newRow("the edition missing: ; in its place")
-        << QByteArray() << QByteArray("~.~") << KonfigErgebnis::kBeschaedigt << Edition::Personal;
+        << QByteArray() << QByteArray("~.~") << std::optional(ConfigFileStatus::Damaged)
+        << Edition::Personal;
     QTest::newRow("a letter") << QByteArray("P") << QByteArray("~.~")
-                              << KonfigErgebnis::kBeschaedigt << Edition::Personal;
+                              << std::optional(ConfigFileStatus::Damaged) << Edition::Personal;
     QTest::newRow("a superscript two")
-        << codes({0xB2}) << QByteArray("~.~") << KonfigErgebnis::kBeschaedigt << Edition::Personal;
+        << codes({0xB2}) << QByteArray("~.~") << std::optional(ConfigFileStatus::Damaged)
+        << Edition::Personal;
 }
 
 void tst_KonfigDatei::edition()
 {
     QFETCH(QByteArray, edition);
     QFETCH(QByteArray, login);
-    QFETCH(QString, result);
+    QFETCH(std::optional<ConfigFileStatus>, result);
     QFETCH(Edition, expected);
 
     Parts parts;
     parts.edition = edition;
     parts.login = shiftedByOne(login);
-    const KonfigLesung lesung = werteKonfigAus(Windows1252::toUnicode(parts.bytes()), kShiftByOne);
-    QVERIFY(values(lesung));
-    QCOMPARE(values(lesung)->login, Windows1252::toUnicode(login));
-    const std::variant<Edition, QString> choice = konfigEdition(*values(lesung));
-    if (result.isEmpty())
+    const ConfigFileReading reading =
+        parseConfigContent(Windows1252::toUnicode(parts.bytes()), kShiftByOne);
+    QVERIFY(values(reading));
+    QCOMPARE(values(reading)->login, Windows1252::toUnicode(login));
+    const std::variant<Edition, ConfigFileStatus> choice = configFileEdition(*values(reading));
+    if (!result)
         QCOMPARE(std::get<Edition>(choice), expected);
     else
-        QCOMPARE(std::get<QString>(choice), result);
+        QCOMPARE(std::get<ConfigFileStatus>(choice), *result);
 }
 
 void tst_KonfigDatei::missingFileMessage_data()
@@ -688,8 +696,48 @@ void tst_KonfigDatei::missingFileMessage()
         dir.filePath(QStringLiteral("nicht da")) + shown +
         QStringLiteral("'\r\rBitte erstellen und kopieren Sie diese Datei in dieses "
                        "Zielverzeichnis.");
-    QCOMPARE(PruefeKonfigDatei(missing, kProfessional, kShiftByOne), expected);
-    QCOMPARE(resultText(leseKonfigDatei(missing, kShiftByOne)), expected);
+    QCOMPARE(PruefeKonfigDatei(missing, kProfessional, kShiftByOne), ConfigFileStatus::Missing);
+    QCOMPARE(status(readConfigFile(missing, kShiftByOne)), ConfigFileStatus::Missing);
+    QCOMPARE(configFileStatusText(ConfigFileStatus::Missing, missing), expected);
+}
+
+void tst_KonfigDatei::statusTexts_data()
+{
+    QTest::addColumn<ConfigFileStatus>("status");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("OK") << ConfigFileStatus::Ok << QStringLiteral("OK");
+    QTest::newRow("Err") << ConfigFileStatus::Differs << QStringLiteral("Err");
+    QTest::newRow("ClientKomplett")
+        << ConfigFileStatus::ClientComplete << QStringLiteral("ClientKomplett");
+    QTest::newRow("BasisdatenFehlenNoch")
+        << ConfigFileStatus::BaseDataMissing << QStringLiteral("BasisdatenFehlenNoch");
+    QTest::newRow("OldVersion") << ConfigFileStatus::OldVersion << QStringLiteral("OldVersion");
+    QTest::newRow("SQL Server")
+        << ConfigFileStatus::SqlServerRefused
+        << QStringLiteral("Bitte überprüfen Sie die Verbindung zum Microsoft SQL-Server.");
+    QTest::newRow("invalid") << ConfigFileStatus::Invalid
+                             << QStringLiteral("Die Konfigurationsdatei ist ungültig.");
+    QTest::newRow("invalid or damaged")
+        << ConfigFileStatus::InvalidOrDamaged
+        << QStringLiteral("Die Konfigurationsdatei 'KTClient.cfg' ist ungültig oder beschädigt.");
+    QTest::newRow("damaged") << ConfigFileStatus::Damaged
+                             << QStringLiteral("Die Konfigurationsdatei 'KTClient.cfg' ist "
+                                               "beschädigt.");
+    QTest::newRow("unreachable")
+        << ConfigFileStatus::DataDirUnreachable
+        << QStringLiteral("Das gemeinsame Datenverzeichnis ist nicht erreichbar:\r\r  > '/srv/Netz "
+                          "1/Kontora/'\r\rBitte überprüfen Sie die Netzwerkverbindung zu diesem "
+                          "Verzeichnis und wiederholen Sie den Vorgang.");
+}
+
+// The words and messages as the user and the callers read them.
+void tst_KonfigDatei::statusTexts()
+{
+    QFETCH(ConfigFileStatus, status);
+    QFETCH(QString, text);
+
+    QCOMPARE(configFileStatusText(status, QStringLiteral("/srv/Netz 1/Kontora/")), text);
 }
 
 QTEST_GUILESS_MAIN(tst_KonfigDatei)

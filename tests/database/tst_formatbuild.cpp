@@ -1,6 +1,6 @@
 // The format build as both database checks read it, and the message that refuses an old one.
 #include "database/formatbuild.h"
-#include "scripteddialogs.h"
+#include "testmodule.h"
 
 #include <QTest>
 
@@ -79,7 +79,7 @@ void tst_FormatBuild::oldFormats()
 
 void tst_FormatBuild::oldFormatMessage()
 {
-    ScriptedDialogs dialogs;
+    TestModule dialogs;
     showOldFormatMessage(u"id"_s, u"Titel"_s);
     QCOMPARE(dialogs.requests().size(), 1);
     const Platform::Request &message = dialogs.requests().first();

@@ -4,7 +4,7 @@
 #include "database/jetbuildcheck.h"
 #include "filesystemfaults.h"
 #include "jetwriter.h"
-#include "scripteddialogs.h"
+#include "testmodule.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,7 +63,7 @@ int buildOf(const JetBuildCheck::Outcome &outcome)
 }
 
 // The one message of a refusal: its id, title and style, and never the password.
-void verifyMessage(const ScriptedDialogs &dialogs, const QString &id, const QString &title)
+void verifyMessage(const TestModule &dialogs, const QString &id, const QString &title)
 {
     QCOMPARE(dialogs.requests().size(), 1);
     const Platform::Request &message = dialogs.requests().first();
@@ -118,7 +118,7 @@ void tst_JetBuildCheck::builds()
     QFETCH(CheckResult, result);
     DataDirectory directory;
     QVERIFY(directory.write(content));
-    ScriptedDialogs dialogs;
+    TestModule dialogs;
     const JetBuildCheck::Outcome outcome = readOnWorker(directory.path());
     QCOMPARE(buildOf(outcome), build);
     QCOMPARE(JetBuildCheck::finish(request(directory.path()), outcome), result);
@@ -177,7 +177,7 @@ void tst_JetBuildCheck::unreadableDatabases()
         if (!rights->isActive())
             QSKIP("Cannot take away the rights that pass over permission bits.");
     }
-    ScriptedDialogs dialogs;
+    TestModule dialogs;
     const JetBuildCheck::Outcome outcome = readOnWorker(dataDir);
     QCOMPARE(buildOf(outcome), opens ? 0 : -1);
     QCOMPARE(JetBuildCheck::finish(request(dataDir), outcome),

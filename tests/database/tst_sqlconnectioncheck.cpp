@@ -4,8 +4,8 @@
 // worker thread as the form runs it.
 #include "common/offthread.h"
 #include "database/sqlconnectioncheck.h"
-#include "scripteddialogs.h"
 #include "sqlserverstandins.h"
+#include "testmodule.h"
 #include "testpostgres.h"
 
 #include <QTest>
@@ -60,8 +60,8 @@ private:
 namespace {
 
 // The one message that was shown.
-void verifyMessage(const ScriptedDialogs &dialogs, const QString &id, const QString &title,
-                   int style, const QString &text)
+void verifyMessage(const TestModule &dialogs, const QString &id, const QString &title, int style,
+                   const QString &text)
 {
     QCOMPARE(dialogs.requests().size(), 1);
     const Request &message = dialogs.requests().first();
@@ -126,7 +126,7 @@ void tst_SqlConnectionCheck::refusedInput()
     QFETCH(QString, id);
     QFETCH(QString, title);
     QFETCH(QString, text);
-    ScriptedDialogs dialogs;
+    TestModule dialogs;
     QVERIFY(!SqlConnectionCheck::validate(server, u"sa"_s, password, repeated, kFreeTds));
     verifyMessage(dialogs, id, title, 48, text);
 }
@@ -144,7 +144,7 @@ void tst_SqlConnectionCheck::acceptedInput()
 {
     QFETCH(QString, server);
     QFETCH(QString, used);
-    ScriptedDialogs dialogs;
+    TestModule dialogs;
     const std::optional<SqlConnectionCheck::Request> request =
         SqlConnectionCheck::validate(server, u"sa"_s, u"Ge;heim"_s, u"Ge;heim"_s, kFreeTds);
     QVERIFY(request);
@@ -207,7 +207,7 @@ void tst_SqlConnectionCheck::builds()
     QFETCH(int, build);
     QFETCH(CheckResult, result);
     QVERIFY(TestPostgres::setKonfig(type, rows));
-    ScriptedDialogs dialogs;
+    TestModule dialogs;
     const SqlConnectionCheck::Outcome outcome = openOnWorker(postgresRequest());
     QVERIFY2(outcome.opened, qPrintable(outcome.error.description));
     QCOMPARE(int(outcome.build), build);
@@ -231,7 +231,7 @@ void tst_SqlConnectionCheck::missingDatabase()
                                  u"postgres"_s);
     };
     QVERIFY(rename(u"Kontora"_s, u"Kontora-weg"_s));
-    ScriptedDialogs dialogs;
+    TestModule dialogs;
     const SqlConnectionCheck::Outcome outcome = openOnWorker(postgresRequest());
     QVERIFY(rename(u"Kontora-weg"_s, u"Kontora"_s));
 
@@ -270,7 +270,7 @@ void tst_SqlConnectionCheck::openFailures()
     QFETCH(QString, login);
     QFETCH(QString, password);
     QFETCH(QString, reason);
-    ScriptedDialogs dialogs;
+    TestModule dialogs;
     SqlConnectionCheck::Request request = postgresRequest(password);
     request.login = login;
     const SqlConnectionCheck::Outcome outcome = openOnWorker(request);
@@ -286,7 +286,7 @@ void tst_SqlConnectionCheck::openFailures()
 void tst_SqlConnectionCheck::loginRefusedByFreeTds()
 {
     LoginRefusingServer server;
-    ScriptedDialogs dialogs;
+    TestModule dialogs;
     const std::optional<SqlConnectionCheck::Request> request =
         SqlConnectionCheck::validate(u"127.0.0.1,"_s + QString::number(server.port()), u"sa"_s,
                                      u"Ge;he}im"_s, u"Ge;he}im"_s, kFreeTds);

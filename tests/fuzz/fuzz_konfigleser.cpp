@@ -1,5 +1,5 @@
 // The reader of the workstation configuration file against any bytes as the file: it must not
-// crash, hang or read outside its input, and every result must be one of the reader's texts.
+// crash, hang or read outside its input, and every result must be one the reader can give there.
 // Both modes run their part that changes nothing: verify mode compares, apply mode chooses the
 // edition.
 
@@ -18,22 +18,21 @@
 namespace {
 
 // The values of the sound Professional file among the sample files.
-const KonfigDaten kErwartet{Edition::Professional, QStringLiteral("\\\\srv\\Kontora\\"),
-                            QStringLiteral("SRV\\SQL"), QStringLiteral("sa"),
-                            QStringLiteral("geheim")};
+const ConfigFileData kExpected{Edition::Professional, QStringLiteral("\\\\srv\\Kontora\\"),
+                               QStringLiteral("SRV\\SQL"), QStringLiteral("sa"),
+                               QStringLiteral("geheim")};
 
-void verlange(bool bedingung, const char *was)
+void require(bool condition, const char *what)
 {
-    if (bedingung)
+    if (condition)
         return;
-    std::fprintf(stderr, "fuzz_konfigleser: %s\n", was);
+    std::fprintf(stderr, "fuzz_konfigleser: %s\n", what);
     std::abort();
 }
 
-bool istLeseFehler(const QString &text)
+bool isReadingFailure(ConfigFileStatus status)
 {
-    return text == KonfigErgebnis::kUngueltigOderBeschaedigt ||
-           text == KonfigErgebnis::kBeschaedigt;
+    return status == ConfigFileStatus::InvalidOrDamaged || status == ConfigFileStatus::Damaged;
 }
 
 } // namespace
@@ -47,35 +46,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArrayView bytes(data, qsizetype(size));
     {
         QFile file(path);
-        verlange(file.open(QIODevice::WriteOnly) &&
-                     file.write(bytes.data(), bytes.size()) == bytes.size(),
-                 "cannot write the input file");
+        require(file.open(QIODevice::WriteOnly) &&
+                    file.write(bytes.data(), bytes.size()) == bytes.size(),
+                "cannot write the input file");
     }
 
     // Verify mode through the file, as the save link reads it back.
-    const QString geprueft = PruefeKonfigDatei(path, kErwartet, key);
-    verlange(geprueft == KonfigErgebnis::kOK || geprueft == KonfigErgebnis::kErr ||
-                 istLeseFehler(geprueft),
-             "verify mode gave a text outside its table");
+    const ConfigFileStatus verified = PruefeKonfigDatei(path, kExpected, key);
+    require(verified == ConfigFileStatus::Ok || verified == ConfigFileStatus::Differs ||
+                isReadingFailure(verified),
+            "verify mode gave a result outside its table");
 
     // The content as the file gave it, and apply mode's choice of the edition.
-    const KonfigLesung lesung = werteKonfigAus(Windows1252::toUnicode(bytes), key);
-    if (const QString *ergebnis = std::get_if<QString>(&lesung)) {
-        verlange(istLeseFehler(*ergebnis), "reading gave a text outside its table");
-        verlange(*ergebnis == geprueft, "reading the content and the file differ");
+    const ConfigFileReading reading = parseConfigContent(Windows1252::toUnicode(bytes), key);
+    if (const ConfigFileStatus *status = std::get_if<ConfigFileStatus>(&reading)) {
+        require(isReadingFailure(*status), "reading gave a result outside its table");
+        require(*status == verified, "reading the content and the file differ");
         return 0;
     }
-    const KonfigWerte &werte = std::get<KonfigWerte>(lesung);
-    verlange(vergleicheKonfig(werte, kErwartet) == geprueft,
-             "comparing the content and the file differ");
-    const std::variant<Edition, QString> edition = konfigEdition(werte);
-    if (const Edition *gewaehlt = std::get_if<Edition>(&edition)) {
-        verlange(*gewaehlt == Edition::SmallBusiness || *gewaehlt == Edition::Professional,
-                 "apply mode chose an edition that cannot be set up");
+    const ConfigFileValues &values = std::get<ConfigFileValues>(reading);
+    require(compareConfig(values, kExpected) == verified,
+            "comparing the content and the file differ");
+    const std::variant<Edition, ConfigFileStatus> edition = configFileEdition(values);
+    if (const Edition *chosen = std::get_if<Edition>(&edition)) {
+        require(*chosen == Edition::SmallBusiness || *chosen == Edition::Professional,
+                "apply mode chose an edition that cannot be set up");
     } else {
-        const QString &text = std::get<QString>(edition);
-        verlange(text == KonfigErgebnis::kBeschaedigt || text == KonfigErgebnis::kUngueltig,
-                 "apply mode gave a text outside its table");
+        const ConfigFileStatus status = std::get<ConfigFileStatus>(edition);
+        require(status == ConfigFileStatus::Damaged || status == ConfigFileStatus::Invalid,
+                "apply mode gave a result outside its table");
     }
     return 0;
 }

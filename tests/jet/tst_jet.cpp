@@ -130,7 +130,7 @@ Builds manyBuilds(int count)
 
 } // namespace
 
-class TestJet : public QObject
+class tst_Jet : public QObject
 {
     Q_OBJECT
 
@@ -150,7 +150,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-void TestJet::readBack_data()
+void tst_Jet::readBack_data()
 {
     QTest::addColumn<bool>("konfigTable");
     QTest::addColumn<Builds>("builds");
@@ -166,7 +166,7 @@ void TestJet::readBack_data()
     QTest::newRow("several pages") << true << manyBuilds(2000);
 }
 
-void TestJet::readBack()
+void tst_Jet::readBack()
 {
     QFETCH(bool, konfigTable);
     QFETCH(Builds, builds);
@@ -205,7 +205,7 @@ void TestJet::readBack()
     QCOMPARE(selection.builds, builds);
 }
 
-void TestJet::password_data()
+void tst_Jet::password_data()
 {
     QTest::addColumn<QString>("password");
 
@@ -216,7 +216,7 @@ void TestJet::password_data()
     QTest::newRow("umlauts and separators") << u"Grüße;}= \"x'"_s;
 }
 
-void TestJet::password()
+void tst_Jet::password()
 {
     QFETCH(QString, password);
     const QString path = m_dir.filePath(u"password.mdb"_s);
@@ -241,7 +241,7 @@ void TestJet::password()
     }
 }
 
-void TestJet::refused_data()
+void tst_Jet::refused_data()
 {
     QTest::addColumn<JetContent>("content");
 
@@ -258,7 +258,7 @@ void TestJet::refused_data()
 }
 
 // A refused write leaves an existing file as it was.
-void TestJet::refused()
+void tst_Jet::refused()
 {
     QFETCH(JetContent, content);
     const QString path = m_dir.filePath(u"kept.mdb"_s);
@@ -273,7 +273,7 @@ void TestJet::refused()
     QCOMPARE(file.readAll(), QByteArray("earlier content"));
 }
 
-void TestJet::unwritablePathKeepsNothing()
+void tst_Jet::unwritablePathKeepsNothing()
 {
     const QString path = m_dir.filePath(u"missing/folder/Contact.fdb"_s);
     QString error;
@@ -282,7 +282,7 @@ void TestJet::unwritablePathKeepsNothing()
     QVERIFY(!QFile::exists(path));
 }
 
-void TestJet::passwordOfOtherFiles_data()
+void tst_Jet::passwordOfOtherFiles_data()
 {
     QTest::addColumn<QByteArray>("bytes");
 
@@ -293,7 +293,7 @@ void TestJet::passwordOfOtherFiles_data()
     QTest::newRow("Jet 3 header") << jet3;
 }
 
-void TestJet::passwordOfOtherFiles()
+void tst_Jet::passwordOfOtherFiles()
 {
     QFETCH(QByteArray, bytes);
     const QString path = m_dir.filePath(u"other.mdb"_s);
@@ -305,7 +305,7 @@ void TestJet::passwordOfOtherFiles()
     QVERIFY(!readJetDatabasePassword(m_dir.filePath(u"does-not-exist.mdb"_s)));
 }
 
-void TestJet::command()
+void tst_Jet::command()
 {
     const QString path = m_dir.filePath(u"NewCont.fdb"_s);
     const Run written = run(
@@ -324,5 +324,5 @@ void TestJet::command()
     QVERIFY(wrong.err.contains(u"12x"_s));
 }
 
-QTEST_GUILESS_MAIN(TestJet)
+QTEST_GUILESS_MAIN(tst_Jet)
 #include "tst_jet.moc"

@@ -2,14 +2,13 @@
 // while a check runs and after each outcome, with PostgreSQL in the SQL Server's place and a
 // silent server that lets the 5-second timeout run out.
 
-#include "app/startup.h"
+#include "app/assistantmain.h"
 #include "closerefusal.h"
 #include "formcontrol.h"
 #include "formteardown.h"
 #include "platform/dialoghandler.h"
 #include "productinstallation.h"
-#include "scripteddialogs.h"
-#include "setup/datenbankpruefung.h"
+#include "setup/databasechecks.h"
 #include "sqlserverstandins.h"
 #include "startup/global.h"
 #include "testpostgres.h"
@@ -19,6 +18,8 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -44,10 +45,14 @@ class tst_DatabaseChecks : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void init();
     void initTestCase();
     void cleanup();
     void connectionTest_data();
     void connectionTest();
+
+private:
+    std::optional<FormCase> m_module;
 };
 
 void tst_DatabaseChecks::initTestCase()
@@ -56,11 +61,16 @@ void tst_DatabaseChecks::initTestCase()
     TestPostgres::pointAt(TestPostgres::port());
 }
 
+void tst_DatabaseChecks::init()
+{
+    m_module.emplace();
+}
+
 void tst_DatabaseChecks::cleanup()
 {
-    closeLeftoverForm();
+    m_module.reset();
+    QVERIFY(noWindowOpen());
     QVERIFY(TestPostgres::setKonfig(u"integer"_s, {u"206"_s}));
-    resetGlobal();
 }
 
 void tst_DatabaseChecks::connectionTest_data()
@@ -90,7 +100,6 @@ void tst_DatabaseChecks::connectionTest()
     QFETCH(QString, messageId);
     QVERIFY(TestPostgres::setKonfig(u"integer"_s, {build}));
     SilentServer silent;
-    ScriptedDialogs dialogs;
     ProductInstallation installation;
     frmMDI *form = showAssistant(u"~zeigeform"_s, installation.programFolder());
     QVERIFY(form);
@@ -98,7 +107,7 @@ void tst_DatabaseChecks::connectionTest()
     QString server = driver.isEmpty() ? TestPostgres::server().toLower()
                                       : u"127.0.0.1,"_s + QString::number(silent.port());
     const QString login = driver.isEmpty() ? TestPostgres::login() : u"sa"_s;
-    form->ShowPage(Page::Professional);
+    form->showPage(Page::Professional);
 
     BusyLook busy;
     QTimer watch;
@@ -136,9 +145,9 @@ void tst_DatabaseChecks::connectionTest()
     }
     QVERIFY(!QGuiApplication::overrideCursor());
     QVERIFY(!isBusy(form));
-    QCOMPARE(dialogs.requests().isEmpty(), messageId.isEmpty());
+    QCOMPARE(m_module->requests().isEmpty(), messageId.isEmpty());
     if (!messageId.isEmpty())
-        QCOMPARE(dialogs.requests().constLast().id, messageId);
+        QCOMPARE(m_module->requests().constLast().id, messageId);
     const bool opened = driver.isEmpty() && password == TestPostgres::password();
     QCOMPARE(global().SQLServerName, opened ? server : QString());
     QCOMPARE(server, server.toUpper());

@@ -3,13 +3,12 @@
 // folders, the real registry store, Jet files of the Jet writer read through MDBTools and
 // PostgreSQL in the SQL Server's place.
 
+#include "firstworkstation.h"
 #include "formcontrol.h"
 #include "formteardown.h"
 #include "jetwriter.h"
 #include "readfile.h"
-#include "scripteddialogs.h"
 #include "testpostgres.h"
-#include "treesnapshot.h"
 #include "wizard/controls/label.h"
 #include "wizard/controls/pushbutton.h"
 #include "wizard/controls/tabpage.h"
@@ -20,73 +19,52 @@
 
 #include <algorithm>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 using Platform::Request;
 
 namespace {
 
-const QString kNoteMarker = u"Daten/User/0/Notes/000/Note.ini"_s;
+// The first workstation, whose assistant the tests start with the form.
+using FormFirstWorkstation = FirstWorkstationOf<Workstation>;
 
-void click(QWidget *control)
+// Page 0 to page 4, then the edition's link; false when a link could not be clicked.
+[[nodiscard]] bool chooseNewEnvironment(frmMDI *form, Edition edition)
 {
-    QVERIFY(control->isVisible() && control->isEnabled());
-    QTest::mouseClick(control, Qt::LeftButton);
+    return click(control<HoverLink>(form, "lnkEdition", 1)) &&
+           click(control<HoverLink>(form, "lnkMakeFirstNetz")) &&
+           click(control<HoverLink>(form, "lnkEdition", edition == Edition::SmallBusiness ? 2 : 3));
 }
 
-// A first workstation whose base data bring a real Jet contact database and both marker files.
-class FirstWorkstation : public Workstation
+// The folder choice of a data directory link, answered with folder.
+[[nodiscard]] bool chooseDirectory(frmMDI *form, int link, const QString &folder)
 {
-public:
-    FirstWorkstation()
-    {
-        QString error;
-        writeJetDatabase(konfig() + u"/Daten/NewCont.fdb"_s,
-                         {{218}, true, Settings::defaults().jetPassword}, &error);
-        write(konfig() + u'/' + kNoteMarker, "[Notes]");
-    }
-
-    // The settings with the PostgreSQL driver in the SQL Server driver's place.
-    void useTestServer() const
-    {
-        QVERIFY(writeSettings({}, "[Database]\nSqlServerDriver=" + TestPostgres::driver().toUtf8() +
-                                      '\n'));
-    }
-};
-
-// Page 0 to page 4, then the edition's link.
-void chooseNewEnvironment(frmMDI *form, Edition edition)
-{
-    click(control<HoverLink>(form, "lnkEdition", 1));
-    click(control<HoverLink>(form, "lnkMakeFirstNetz"));
-    click(control<HoverLink>(form, "lnkEdition", edition == Edition::SmallBusiness ? 2 : 3));
+    TestModule::handler().setAutomaticPath(u"lnkNetzDir"_s, folder);
+    return click(control<HoverLink>(form, "lnkNetzDir", link));
 }
 
-void chooseDirectory(frmMDI *form, int link, const QString &folder)
+// The save link of page 7 into target, as the person would answer the dialog; true when the
+// file was reported as made, and nothing else was said.
+[[nodiscard]] bool saveConfigFile(frmMDI *form, const QString &target)
 {
-    ScriptedDialogs::handler().setAutomaticPath(u"lnkNetzDir"_s, folder);
-    click(control<HoverLink>(form, "lnkNetzDir", link));
-}
-
-// The save link of page 7 into folder, as the person would answer the dialog.
-void saveConfigFile(frmMDI *form, const QString &target)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(target).path()));
-    ScriptedDialogs::handler().setAutomaticPath(u"Dateidialog"_s, target);
-    ScriptedDialogs::handler().clearRequests();
-    click(control<HoverLink>(form, "lnkMakeKTClient"));
-    QCOMPARE(messageIds(ScriptedDialogs::handler().requests()),
-             QStringList{u"konfigdatei.erstellt"_s});
+    TestModule::handler().setAutomaticPath(u"Dateidialog"_s, target);
+    TestModule::handler().clearRequests();
+    return QDir().mkpath(QFileInfo(target).path()) &&
+           click(control<HoverLink>(form, "lnkMakeKTClient")) &&
+           messageIds(TestModule::handler().requests()) == QStringList{u"konfigdatei.erstellt"_s};
 }
 
 // The completion page, KTPfad stored, and the start button starting the product.
-void verifyCompleteAndStart(const Workstation &station, frmMDI *form, const QString &dataDir)
+void verifyCompleteAndStart(const BaseDataInstallation &station, frmMDI *form,
+                            const QString &dataDir)
 {
     QCOMPARE(currentPage(form), int(Page::Progress));
     QCOMPARE(global().dataDir, dataDir);
     QCOMPARE(station.storedDataDir(), QVariant(dataDir));
-    ScriptedDialogs::handler().clearRequests();
-    click(control<PushButton>(form, "cmdStartKontora"));
-    const QList<Request> &requests = ScriptedDialogs::handler().requests();
+    TestModule::handler().clearRequests();
+    QVERIFY(click(control<PushButton>(form, "cmdStartKontora")));
+    const QList<Request> &requests = TestModule::handler().requests();
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests[0].kind, Request::Kind::StartProgram);
     QCOMPARE(requests[0].text, station.productDir() + u"Kontora.exe"_s);
@@ -95,43 +73,45 @@ void verifyCompleteAndStart(const Workstation &station, frmMDI *form, const QStr
 }
 
 // A further workstation with the file of the first one: page 0, page 2, page 3, OK.
-void setUpFurtherWorkstation(const Workstation &first, const QString &dataDir)
+void setUpFurtherWorkstation(const BaseDataInstallation &first, const QString &dataDir)
 {
     Workstation further;
     QVERIFY(QFile::copy(first.configFile(), further.configFile()));
     frmMDI *form = further.start();
     QVERIFY(form);
     global().settings.sqlServerDriver = TestPostgres::driver();
-    click(control<HoverLink>(form, "lnkEdition", 1));
-    click(control<HoverLink>(form, "lnkMakeClient"));
-    ScriptedDialogs::handler().clearRequests();
-    click(control<PushButton>(form, "cmdNetzEdOK"));
-    QCOMPARE(messageIds(ScriptedDialogs::handler().requests()), QStringList());
+    QVERIFY(click(control<HoverLink>(form, "lnkEdition", 1)));
+    QVERIFY(click(control<HoverLink>(form, "lnkMakeClient")));
+    TestModule::handler().clearRequests();
+    QVERIFY(click(control<PushButton>(form, "cmdNetzEdOK")));
+    QCOMPARE(messageIds(TestModule::handler().requests()), QStringList());
     verifyCompleteAndStart(further, form, dataDir);
 }
 
 // The Small-Business road up to page 7: the shared data directory made and filled, KTClient.cfg
-// written, the workstation not yet set up. Returns the directory as page 7 shows it.
+// written, the workstation not yet set up. Returns the directory as page 7 shows it; a road that
+// does not get there ends the test program.
 QString leaveOnConfigFilePage(const Workstation &station, frmMDI *form)
 {
-    chooseNewEnvironment(form, Edition::SmallBusiness);
-    chooseDirectory(form, 0, station.root() + u"/Firma/Kontora"_s);
-    click(control<PushButton>(form, "cmdSBEdOK"));
-    if (currentPage(form) != int(Page::ConfigFile))
+    if (!chooseNewEnvironment(form, Edition::SmallBusiness) ||
+        !chooseDirectory(form, 0, station.root() + u"/Firma/Kontora"_s) ||
+        !click(control<PushButton>(form, "cmdSBEdOK")) ||
+        currentPage(form) != int(Page::ConfigFile))
         qFatal("The Small-Business road did not reach page 7.");
     return control<HoverLink>(form, "lnkNetzDir", 2)->caption();
 }
 
-// A new run that sets up the same directory as the last one; the form shows its answer.
+// A new run that sets up the same directory as the last one; the form shows its answer. Nothing
+// when the road could not be followed to its OK.
 frmMDI *setUpAgain(const Workstation &station)
 {
     resetGlobal();
     frmMDI *form = station.start();
-    chooseNewEnvironment(form, Edition::SmallBusiness);
-    chooseDirectory(form, 0, station.root() + u"/Firma/Kontora"_s);
-    ScriptedDialogs::handler().clearRequests();
-    click(control<PushButton>(form, "cmdSBEdOK"));
-    return form;
+    if (!form || !chooseNewEnvironment(form, Edition::SmallBusiness) ||
+        !chooseDirectory(form, 0, station.root() + u"/Firma/Kontora"_s))
+        return nullptr;
+    TestModule::handler().clearRequests();
+    return click(control<PushButton>(form, "cmdSBEdOK")) ? form : nullptr;
 }
 
 const QString kUnfinished = u"einrichtung.unvollstaendig"_s;
@@ -151,12 +131,13 @@ private Q_SLOTS:
     void professionalRoad();
     void configPageTest_data();
     void configPageTest();
-    void refusals_data();
-    void refusals();
     void failedCopyIsNeverTakenForASetUp();
     void leavingUnfinishedSetUp_data();
     void leavingUnfinishedSetUp();
     void unfinishedSetUpIsFinishedByAFurtherWorkstation();
+
+private:
+    std::optional<FormCase> m_module;
 };
 
 void tst_MultiUser::initTestCase()
@@ -167,34 +148,30 @@ void tst_MultiUser::initTestCase()
 
 void tst_MultiUser::init()
 {
-    resetGlobal();
-    ScriptedDialogs::handler().reset();
-    ScriptedDialogs::handler().setScripted(true);
+    m_module.emplace();
 }
 
 void tst_MultiUser::cleanup()
 {
-    closeLeftoverForm();
+    m_module.reset();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    ScriptedDialogs::handler().reset();
     QVERIFY(TestPostgres::setKonfig(u"integer"_s, {u"206"_s}));
-    resetGlobal();
 }
 
 // The typical road of a new installation, steps 1 to 7, then a further workstation.
 void tst_MultiUser::smallBusinessRoad()
 {
-    FirstWorkstation first;
+    FormFirstWorkstation first;
     frmMDI *form = first.start();
-    chooseNewEnvironment(form, Edition::SmallBusiness);
+    QVERIFY(chooseNewEnvironment(form, Edition::SmallBusiness));
     QCOMPARE(currentPage(form), int(Page::SmallBusiness));
     QVERIFY(!control<PushButton>(form, "cmdSBEdOK")->isEnabled());
 
     // A folder not named after the product gets the product-named subfolder.
-    chooseDirectory(form, 0, first.root() + u"/Firma"_s);
+    QVERIFY(chooseDirectory(form, 0, first.root() + u"/Firma"_s));
     const QString caption = first.root() + u"/Firma/Kontora/"_s;
     QCOMPARE(control<HoverLink>(form, "lnkNetzDir", 0)->caption(), caption);
-    click(control<PushButton>(form, "cmdSBEdOK"));
+    QVERIFY(click(control<PushButton>(form, "cmdSBEdOK")));
 
     QCOMPARE(currentPage(form), int(Page::ConfigFile));
     QVERIFY(control<TabPage>(form, "Hider")->isVisible());
@@ -204,19 +181,21 @@ void tst_MultiUser::smallBusinessRoad()
              readFile(first.konfig() + u"/Daten/NewCont.fdb"_s));
     QVERIFY(QFileInfo(first.configFile()).isFile());
 
-    saveConfigFile(form, first.root() + u"/Kopie/KTClient.cfg"_s);
+    QVERIFY(saveConfigFile(form, first.root() + u"/Kopie/KTClient.cfg"_s));
     QCOMPARE(readFile(first.root() + u"/Kopie/KTClient.cfg"_s), readFile(first.configFile()));
     verifyCompleteAndStart(first, form, caption);
+    if (QTest::currentTestFailed())
+        return;
 
     setUpFurtherWorkstation(first, caption);
 }
 
 void tst_MultiUser::professionalRoad()
 {
-    FirstWorkstation first;
-    first.useTestServer();
+    FormFirstWorkstation first;
+    QVERIFY(first.useTestServer());
     frmMDI *form = first.start();
-    chooseNewEnvironment(form, Edition::Professional);
+    QVERIFY(chooseNewEnvironment(form, Edition::Professional));
     QCOMPARE(currentPage(form), int(Page::Professional));
     const QStringList fields{TestPostgres::server(), TestPostgres::login(),
                              TestPostgres::password(), TestPostgres::password()};
@@ -225,10 +204,10 @@ void tst_MultiUser::professionalRoad()
     QVERIFY(!control<PushButton>(form, "cmdProEdOK")->isEnabled());
 
     // Tested before and after the directory is chosen: the hint only while none is.
-    click(control<HoverLink>(form, "lnkSQLServerTest", 0));
-    chooseDirectory(form, 1, first.root() + u"/Firma/Kontora"_s);
-    click(control<HoverLink>(form, "lnkSQLServerTest", 0));
-    const QList<Request> tests = ScriptedDialogs::handler().requests();
+    QVERIFY(click(control<HoverLink>(form, "lnkSQLServerTest", 0)));
+    QVERIFY(chooseDirectory(form, 1, first.root() + u"/Firma/Kontora"_s));
+    QVERIFY(click(control<HoverLink>(form, "lnkSQLServerTest", 0)));
+    const QList<Request> tests = TestModule::handler().requests();
     QCOMPARE(messageIds(tests),
              QStringList({u"professional.verbindung"_s, u"professional.verbindung"_s}));
     QVERIFY(tests[0].text.contains(u"<OK>"_s));
@@ -236,7 +215,7 @@ void tst_MultiUser::professionalRoad()
     QCOMPARE(tests[2].style, 65600);
 
     const QString caption = first.root() + u"/Firma/Kontora/"_s;
-    click(control<PushButton>(form, "cmdProEdOK"));
+    QVERIFY(click(control<PushButton>(form, "cmdProEdOK")));
     QCOMPARE(currentPage(form), int(Page::ConfigFile));
     QVERIFY(control<TabPage>(form, "Hider")->isVisible());
     for (int k = 0; k < 4; ++k)
@@ -249,8 +228,10 @@ void tst_MultiUser::professionalRoad()
     QVERIFY(!QFileInfo::exists(caption + u"Daten/Contact.fdb"_s));
     QVERIFY(!QFileInfo::exists(caption + u"Daten/NewCont.fdb"_s));
 
-    saveConfigFile(form, first.root() + u"/Kopie/KTClient.cfg"_s);
+    QVERIFY(saveConfigFile(form, first.root() + u"/Kopie/KTClient.cfg"_s));
     verifyCompleteAndStart(first, form, caption);
+    if (QTest::currentTestFailed())
+        return;
     // The window's log tells each check's login and driver, never the password.
     const QString log = QString::fromUtf8(readFile(first.logFile()));
     QCOMPARE(log.count(u"', Datenbank 'Kontora', Anmeldung '"_s + TestPostgres::login() +
@@ -271,15 +252,8 @@ void tst_MultiUser::configPageTest_data()
     const QStringList both{kNoteMarker, kMarker};
     QTest::newRow("Small-Business, no Note.ini") << Edition::SmallBusiness << QStringList{kMarker}
                                                  << u"konfiguration.nichtgefunden"_s << false;
-    QTest::newRow("Small-Business, no fields file")
-        << Edition::SmallBusiness << QStringList{kNoteMarker} << u"konfiguration.ungueltig"_s
-        << false;
-    QTest::newRow("Small-Business, ready")
-        << Edition::SmallBusiness << both << u"konfiguration.korrekt"_s << true;
     QTest::newRow("Professional, ready")
         << Edition::Professional << both << u"konfiguration.korrekt"_s << true;
-    QTest::newRow("Professional, no Note.ini") << Edition::Professional << QStringList{kMarker}
-                                               << u"konfiguration.nichtgefunden"_s << false;
 }
 
 void tst_MultiUser::configPageTest()
@@ -288,22 +262,23 @@ void tst_MultiUser::configPageTest()
     QFETCH(QStringList, markers);
     QFETCH(QString, message);
     QFETCH(bool, ready);
-    FirstWorkstation station;
-    station.useTestServer();
+    FormFirstWorkstation station;
+    QVERIFY(station.useTestServer());
     const QString shared = station.root() + u"/Geteilt/Kontora"_s;
     QDir().mkpath(shared);
     for (const QString &marker : std::as_const(markers))
         Workstation::write(shared + u'/' + marker, "marker");
     frmMDI *form = station.start();
-    openConfigPageFromPage3(form, edition, shared,
-                            edition == Edition::Professional
-                                ? QStringList{TestPostgres::server(), TestPostgres::login(),
-                                              TestPostgres::password(), TestPostgres::password()}
-                                : QStringList());
+    QVERIFY(openConfigPageFromPage3(form, edition, shared,
+                                    edition == Edition::Professional
+                                        ? QStringList{TestPostgres::server(), TestPostgres::login(),
+                                                      TestPostgres::password(),
+                                                      TestPostgres::password()}
+                                        : QStringList()));
 
-    click(control<HoverLink>(form, "lnkSQLServerTest", 1));
+    QVERIFY(click(control<HoverLink>(form, "lnkSQLServerTest", 1)));
 
-    const QList<Request> &requests = ScriptedDialogs::handler().requests();
+    const QList<Request> &requests = TestModule::handler().requests();
     QCOMPARE(messageIds(requests), QStringList{message});
     // The directory as the person chose it.
     if (!ready)
@@ -314,98 +289,18 @@ void tst_MultiUser::configPageTest()
     QCOMPARE(global().dataDir, shared + u'/');
 }
 
-void tst_MultiUser::refusals_data()
-{
-    QTest::addColumn<Edition>("edition");
-    QTest::addColumn<QString>("prepare"); // what is there below the root beforehand
-    QTest::addColumn<QString>("chosen");  // the caption, below the root
-    QTest::addColumn<QString>("message");
-
-    QTest::newRow("Small-Business, empty directory exists")
-        << Edition::SmallBusiness << u"dir:Firma/Kontora"_s << u"Firma/Kontora/"_s
-        << u"smallbusiness.vorhanden"_s;
-    QTest::newRow("Small-Business, a file of that name")
-        << Edition::SmallBusiness << u"file:Firma/Kontora"_s << u"Firma/Kontora/"_s
-        << u"netz.schreibrechte"_s;
-    QTest::newRow("Small-Business, inside an installation")
-        << Edition::SmallBusiness << u"dir:Firma/Kontora/Daten"_s
-        << u"Firma/Kontora/Filiale/Kontora/"_s << u"smallbusiness.vorhanden"_s;
-    QTest::newRow("Small-Business, inside an installation spelled in lower case")
-        << Edition::SmallBusiness << u"dir:Firma/kontora/Daten"_s
-        << u"Firma/kontora/Filiale/Kontora/"_s << u"smallbusiness.vorhanden"_s;
-    QTest::newRow("Small-Business, cannot be created")
-        << Edition::SmallBusiness << u"file:Firma"_s << u"Firma/Kontora/"_s
-        << u"netz.schreibrechte"_s;
-    // Konfig exists: refused as an existing directory before its own rule is asked.
-    QTest::newRow("Small-Business, the product's Konfig")
-        << Edition::SmallBusiness << QString() << u"Kontora/Konfig/"_s
-        << u"smallbusiness.vorhanden"_s;
-    QTest::newRow("Small-Business, below Konfig")
-        << Edition::SmallBusiness << QString() << u"Kontora/Konfig/Daten/Kontora/"_s
-        << u"netz.inkonfig"_s;
-    QTest::newRow("Professional, empty directory exists")
-        << Edition::Professional << u"dir:Firma/Kontora"_s << u"Firma/Kontora/"_s
-        << u"professional.vorhanden"_s;
-    QTest::newRow("Professional, a file of that name")
-        << Edition::Professional << u"file:Firma/Kontora"_s << u"Firma/Kontora/"_s
-        << u"professional.vorhanden"_s;
-    QTest::newRow("Professional, below Konfig")
-        << Edition::Professional << QString() << u"Kontora/Konfig/Kontora/"_s << u"netz.inkonfig"_s;
-}
-
-// Every refusal leaves the wizard on its page and the disk as it was.
-void tst_MultiUser::refusals()
-{
-    QFETCH(Edition, edition);
-    QFETCH(QString, prepare);
-    QFETCH(QString, chosen);
-    QFETCH(QString, message);
-    const bool professional = edition == Edition::Professional;
-    FirstWorkstation station;
-    station.useTestServer();
-    const QString root = station.root() + u'/';
-    if (prepare.startsWith(u"dir:"_s))
-        QVERIFY(QDir().mkpath(root + prepare.mid(4)));
-    else if (prepare.startsWith(u"file:"_s))
-        Workstation::write(root + prepare.mid(5), "no folder");
-    const QMap<QString, QByteArray> konfig = treeSnapshot(station.konfig(), true);
-    frmMDI *form = station.start();
-    chooseNewEnvironment(form, edition);
-    const int link = professional ? 1 : 0;
-    control<HoverLink>(form, "lnkNetzDir", link)->setCaption(root + chosen);
-    if (professional) {
-        for (int k = 0; k < 4; ++k)
-            control<FlatEdit>(form, "txtLogin", k)
-                ->setText(k == 0   ? TestPostgres::server()
-                          : k == 1 ? TestPostgres::login()
-                                   : TestPostgres::password());
-    }
-    retypeFirstField(form, "txtLogin");
-
-    click(professional ? static_cast<QWidget *>(control<PushButton>(form, "cmdProEdOK"))
-                       : control<PushButton>(form, "cmdSBEdOK"));
-
-    const QList<Request> &requests = ScriptedDialogs::handler().requests();
-    QCOMPARE(messageIds(requests), QStringList{message});
-    QCOMPARE(requests[0].title, u"Konfigurationsabbruch!"_s);
-    QCOMPARE(requests[0].style, 65584);
-    QCOMPARE(currentPage(form), int(professional ? Page::Professional : Page::SmallBusiness));
-    QCOMPARE(treeSnapshot(station.konfig(), true), konfig);
-    QVERIFY(!QFileInfo::exists(station.configFile()));
-}
-
 // A copy that failed leaves its directory, and a second OK is refused as existing: never a
 // success over an incomplete directory. The failure display names the log, which names the file
 // the copy failed on with the system's reason; a failed set-up is not unfinished: it closes
 // without a question.
 void tst_MultiUser::failedCopyIsNeverTakenForASetUp()
 {
-    FirstWorkstation station;
+    FormFirstWorkstation station;
     QVERIFY(QFile::link(u"gibt es nicht"_s, station.konfig() + u"/Daten/Verloren.fdb"_s));
     frmMDI *form = station.start();
-    chooseNewEnvironment(form, Edition::SmallBusiness);
-    chooseDirectory(form, 0, station.root() + u"/Firma/Kontora"_s);
-    click(control<PushButton>(form, "cmdSBEdOK"));
+    QVERIFY(chooseNewEnvironment(form, Edition::SmallBusiness));
+    QVERIFY(chooseDirectory(form, 0, station.root() + u"/Firma/Kontora"_s));
+    QVERIFY(click(control<PushButton>(form, "cmdSBEdOK")));
     QCOMPARE(currentPage(form), int(Page::Progress));
     QCOMPARE(control<Label>(form, "lblStat")->caption(),
              u"Beim Kopiervorgang sind Fehler aufgetreten."_s);
@@ -413,11 +308,11 @@ void tst_MultiUser::failedCopyIsNeverTakenForASetUp()
     QVERIFY(logLine->isVisible());
     QCOMPARE(logLine->caption(), u"Protokoll: "_s + station.logFile());
     QVERIFY(!QFileInfo::exists(station.configFile()));
-    ScriptedDialogs::handler().clearRequests();
+    TestModule::handler().clearRequests();
     form->close();
     letClosedFormGo();
     QVERIFY(!openForm());
-    QVERIFY(ScriptedDialogs::handler().requests().isEmpty());
+    QVERIFY(TestModule::handler().requests().isEmpty());
     const QStringList log = QString::fromUtf8(readFile(station.logFile())).split(u'\n');
     const auto has = [&log](const QString &text) {
         return std::any_of(log.begin(), log.end(),
@@ -430,7 +325,8 @@ void tst_MultiUser::failedCopyIsNeverTakenForASetUp()
     QVERIFY(has(u"Der Einrichtungsassistent wurde beendet."_s));
 
     form = setUpAgain(station);
-    QCOMPARE(messageIds(ScriptedDialogs::handler().requests()),
+    QVERIFY(form);
+    QCOMPARE(messageIds(TestModule::handler().requests()),
              QStringList{u"smallbusiness.vorhanden"_s});
     QCOMPARE(currentPage(form), int(Page::SmallBusiness));
     QVERIFY(!station.storedDataDir().isValid());
@@ -453,14 +349,14 @@ void tst_MultiUser::leavingUnfinishedSetUp()
 {
     QFETCH(QString, way);
     QFETCH(bool, yes);
-    FirstWorkstation station;
+    FormFirstWorkstation station;
     QPointer<frmMDI> form = station.start();
     const QString dataDir = leaveOnConfigFilePage(station, form);
-    Platform::DialogHandler &dialogs = ScriptedDialogs::handler();
+    Platform::DialogHandler &dialogs = TestModule::handler();
     const bool fromFirstPage = way == u"Abbrechen"_s || way == u"Escape"_s;
     if (fromFirstPage) {
         dialogs.setAutomaticAnswer(kUnfinished, Platform::Answer::Yes);
-        click(control<PushButton>(form, "cmdGoBack"));
+        QVERIFY(click(control<PushButton>(form, "cmdGoBack")));
         QCOMPARE(currentPage(form), int(Page::EditionChoice));
     }
     const int page = currentPage(form);
@@ -470,9 +366,9 @@ void tst_MultiUser::leavingUnfinishedSetUp()
     if (way == u"close box"_s)
         form->close();
     else if (way == u"back arrow"_s)
-        click(control<PushButton>(form, "cmdGoBack"));
+        QVERIFY(click(control<PushButton>(form, "cmdGoBack")));
     else if (way == u"Abbrechen"_s)
-        click(control<PushButton>(form, "cmdExit", 0));
+        QVERIFY(click(control<PushButton>(form, "cmdExit", 0)));
     else
         QTest::keyClick(form, Qt::Key_Escape);
     letClosedFormGo();
@@ -511,7 +407,7 @@ void tst_MultiUser::leavingUnfinishedSetUp()
 // set-up over its directory is refused, with the hint that says so after the message.
 void tst_MultiUser::unfinishedSetUpIsFinishedByAFurtherWorkstation()
 {
-    FirstWorkstation station;
+    FormFirstWorkstation station;
     frmMDI *form = station.start();
     const QString dataDir = leaveOnConfigFilePage(station, form);
     form->close();
@@ -519,7 +415,8 @@ void tst_MultiUser::unfinishedSetUpIsFinishedByAFurtherWorkstation()
     QVERIFY(!openForm());
 
     form = setUpAgain(station);
-    const QList<Request> refusal = ScriptedDialogs::handler().requests();
+    QVERIFY(form);
+    const QList<Request> refusal = TestModule::handler().requests();
     QCOMPARE(messageIds(refusal), QStringList{u"smallbusiness.vorhanden"_s});
     // Named as the installation found on the chosen path.
     const QString specified = u"Das gemeinsame Datenverzeichnis existiert bereits.\r\r  > '"_s +
@@ -533,12 +430,12 @@ void tst_MultiUser::unfinishedSetUpIsFinishedByAFurtherWorkstation()
     QVERIFY(refusal[0].text.endsWith(u"\"Ich möchte einen weiteren Arbeitsplatz einrichten\" und "
                                      u"bestätigen Sie mit \"OK\"."_s));
 
-    click(control<PushButton>(form, "cmdGoBack"));
-    click(control<HoverLink>(form, "lnkEdition", 1));
-    click(control<HoverLink>(form, "lnkMakeClient"));
-    ScriptedDialogs::handler().clearRequests();
-    click(control<PushButton>(form, "cmdNetzEdOK"));
-    QCOMPARE(messageIds(ScriptedDialogs::handler().requests()), QStringList());
+    QVERIFY(click(control<PushButton>(form, "cmdGoBack")));
+    QVERIFY(click(control<HoverLink>(form, "lnkEdition", 1)));
+    QVERIFY(click(control<HoverLink>(form, "lnkMakeClient")));
+    TestModule::handler().clearRequests();
+    QVERIFY(click(control<PushButton>(form, "cmdNetzEdOK")));
+    QCOMPARE(messageIds(TestModule::handler().requests()), QStringList());
     verifyCompleteAndStart(station, form, dataDir);
 }
 

@@ -55,7 +55,7 @@ void pressWhenShown(QMessageBox::StandardButton button, Seen *seen)
 
 } // namespace
 
-class TestDesktopPresenter : public QObject
+class tst_DesktopPresenter : public QObject
 {
     Q_OBJECT
 
@@ -66,7 +66,7 @@ private Q_SLOTS:
     void returnTakesTheDefaultButton();
 };
 
-void TestDesktopPresenter::messageBox_data()
+void tst_DesktopPresenter::messageBox_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<QString>("text");
@@ -98,7 +98,7 @@ void TestDesktopPresenter::messageBox_data()
         << u"<b>/srv/Büro</b> fehlt\n&lt;i&gt;"_s << QMessageBox::Ok << Answer::Ok;
 }
 
-void TestDesktopPresenter::messageBox()
+void tst_DesktopPresenter::messageBox()
 {
     QFETCH(int, style);
     QFETCH(QString, text);
@@ -122,7 +122,7 @@ void TestDesktopPresenter::messageBox()
     QCOMPARE(seen.format, Qt::PlainText);
 }
 
-void TestDesktopPresenter::returnTakesTheDefaultButton_data()
+void tst_DesktopPresenter::returnTakesTheDefaultButton_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<Answer>("answer");
@@ -132,7 +132,7 @@ void TestDesktopPresenter::returnTakesTheDefaultButton_data()
 }
 
 // A question whose safe answer is No has No as its default button: Return answers No.
-void TestDesktopPresenter::returnTakesTheDefaultButton()
+void tst_DesktopPresenter::returnTakesTheDefaultButton()
 {
     QFETCH(int, style);
     QFETCH(Answer, answer);
@@ -145,5 +145,5 @@ void TestDesktopPresenter::returnTakesTheDefaultButton()
     QVERIFY(seen.shown);
 }
 
-QTEST_MAIN(TestDesktopPresenter)
+QTEST_MAIN(tst_DesktopPresenter)
 #include "tst_desktoppresenter.moc"

@@ -3,7 +3,7 @@
 // person answered as well.
 
 #include "platform/dialoghandler.h"
-#include "scripteddialogs.h"
+#include "testmodule.h"
 
 #include <QTest>
 
@@ -62,7 +62,7 @@ void tst_DialogHandler::defaultAction()
     QFETCH(Answer, yesNoBox);
     QFETCH(QString, path);
     QFETCH(bool, started);
-    ScriptedDialogs dialogs;
+    TestModule dialogs;
     DialogHandler &handler = dialogs.handler();
     handler.setDefaultAction(accept ? DialogHandler::DefaultAction::Accept
                                     : DialogHandler::DefaultAction::Reject);
@@ -84,7 +84,7 @@ void tst_DialogHandler::defaultAction()
 // request log sees each request with the answer it got.
 void tst_DialogHandler::automaticAnswers()
 {
-    ScriptedDialogs dialogs;
+    TestModule dialogs;
     DialogHandler &handler = dialogs.handler();
     QStringList logged;
     handler.setRequestLog([&logged](const Platform::Request &request, const QString &answer) {

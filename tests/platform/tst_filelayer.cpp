@@ -2,6 +2,7 @@
 #include "platform/ownedname.h"
 #include "platform/pathcase.h"
 #include "platform/shellrename.h"
+#include "writefile.h"
 
 #include "filesystemfaults.h"
 #include "readfile.h"
@@ -19,12 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
 // Every name in a folder, hidden ones included.
 QStringList entries(const QString &folder)
 {
@@ -35,7 +30,7 @@ QStringList entries(const QString &folder)
 } // namespace
 
 // The file layer under the base-data copy, on the real file system.
-class TestFileLayer : public QObject
+class tst_FileLayer : public QObject
 {
     Q_OBJECT
 
@@ -52,7 +47,7 @@ private Q_SLOTS:
     void renameNeverReplaces();
 };
 
-void TestFileLayer::existingTargetSurvivesACopy_data()
+void tst_FileLayer::existingTargetSurvivesACopy_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<bool>("testFirst");
@@ -70,7 +65,7 @@ void TestFileLayer::existingTargetSurvivesACopy_data()
 
 // An existing file is never replaced, and a copy leaves nothing but its target: no file under a
 // temporary name stays behind, whichever way it ends.
-void TestFileLayer::existingTargetSurvivesACopy()
+void tst_FileLayer::existingTargetSurvivesACopy()
 {
     QFETCH(QString, source);
     QFETCH(bool, testFirst);
@@ -90,7 +85,7 @@ void TestFileLayer::existingTargetSurvivesACopy()
     QCOMPARE(entries(dir.path()), QStringList({u"Ordner"_s, u"Quelle.ini"_s, u"Ziel.ini"_s}));
 }
 
-void TestFileLayer::copyPutsTheWholeFileInPlace_data()
+void tst_FileLayer::copyPutsTheWholeFileInPlace_data()
 {
     QTest::addColumn<bool>("noReplaceRename"); // false: the file system lacks it
 
@@ -98,7 +93,7 @@ void TestFileLayer::copyPutsTheWholeFileInPlace_data()
     QTest::newRow("without no-replace rename") << false;
 }
 
-void TestFileLayer::copyPutsTheWholeFileInPlace()
+void tst_FileLayer::copyPutsTheWholeFileInPlace()
 {
     QFETCH(bool, noReplaceRename);
     QTemporaryDir dir;
@@ -122,7 +117,7 @@ void TestFileLayer::copyPutsTheWholeFileInPlace()
     QCOMPARE(entries(dir.path()), QStringList({u"Quelle.fdb"_s, u"Ziel.fdb"_s}));
 }
 
-void TestFileLayer::abandonedNames_data()
+void tst_FileLayer::abandonedNames_data()
 {
     QTest::addColumn<QString>("owner"); // "ended", "running", "this", "other host", or a name
     QTest::addColumn<bool>("abandoned");
@@ -139,7 +134,7 @@ void TestFileLayer::abandonedNames_data()
 
 // Only entries of the stem's own pattern whose process has ended are removed, files and folders
 // alike; everything else in the folder stays.
-void TestFileLayer::abandonedNames()
+void tst_FileLayer::abandonedNames()
 {
     QFETCH(QString, owner);
     QFETCH(bool, abandoned);
@@ -174,7 +169,7 @@ void TestFileLayer::abandonedNames()
     QCOMPARE(readFile(dir.filePath(u"Kontora18/Kontora.ini"_s)), QByteArray("fertig"));
 }
 
-void TestFileLayer::upperCaseAsWindows_data()
+void tst_FileLayer::upperCaseAsWindows_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("upper");
@@ -191,14 +186,14 @@ void TestFileLayer::upperCaseAsWindows_data()
         << QString(QChar(0xd801)) + u"a"_s << QString(QChar(0xd801)) + u"A"_s;
 }
 
-void TestFileLayer::upperCaseAsWindows()
+void tst_FileLayer::upperCaseAsWindows()
 {
     QFETCH(QString, text);
     QFETCH(QString, upper);
     QCOMPARE(Platform::upperCaseAsWindows(text), upper);
 }
 
-void TestFileLayer::renameNeverReplaces_data()
+void tst_FileLayer::renameNeverReplaces_data()
 {
     QTest::addColumn<bool>("noReplaceRename"); // false: the file system lacks it
     QTest::addColumn<bool>("targetThere");
@@ -209,7 +204,7 @@ void TestFileLayer::renameNeverReplaces_data()
     QTest::newRow("without no-replace rename, new name taken") << false << true;
 }
 
-void TestFileLayer::renameNeverReplaces()
+void tst_FileLayer::renameNeverReplaces()
 {
     QFETCH(bool, noReplaceRename);
     QFETCH(bool, targetThere);
@@ -233,5 +228,5 @@ void TestFileLayer::renameNeverReplaces()
     QCOMPARE(QFile::exists(from), targetThere);
 }
 
-QTEST_GUILESS_MAIN(TestFileLayer)
+QTEST_GUILESS_MAIN(tst_FileLayer)
 #include "tst_filelayer.moc"

@@ -2,9 +2,10 @@
 #include "platform/registrystore.h"
 #include "startup/global.h"
 #include "startup/registryaccess.h"
+#include "writefile.h"
 
 #include "readfile.h"
-#include "scripteddialogs.h"
+#include "testmodule.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,12 +22,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kProductKey = u"SOFTWARE\\Norvell\\Kontora18"_s;
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
 
 std::unique_ptr<Registry> openKey(const QString &store, const QString &keyPath = kProductKey)
 {
@@ -56,7 +51,7 @@ const QByteArray kForeignStore = "Windows Registry Editor Version 5.00\r\n"
 
 } // namespace
 
-class TestRegistry : public QObject
+class tst_Registry : public QObject
 {
     Q_OBJECT
 
@@ -93,19 +88,19 @@ private:
     QTemporaryDir m_folder;
 };
 
-void TestRegistry::init()
+void tst_Registry::init()
 {
     QVERIFY(m_folder.isValid());
     QFile::remove(storePath());
     resetGlobal();
 }
 
-void TestRegistry::cleanup()
+void tst_Registry::cleanup()
 {
     resetGlobal();
 }
 
-void TestRegistry::roundTrip()
+void tst_Registry::roundTrip()
 {
     // A store that does not exist yet, in a folder that does not exist yet.
     const QString store = m_folder.filePath(u"neu/Kontora/registry.reg"_s);
@@ -119,7 +114,7 @@ void TestRegistry::roundTrip()
                               "\"KTPfad\"=\"/srv/kontora/\"\n");
 }
 
-void TestRegistry::awkwardTexts_data()
+void tst_Registry::awkwardTexts_data()
 {
     QTest::addColumn<QString>("text");
 
@@ -143,7 +138,7 @@ void TestRegistry::awkwardTexts_data()
     QTest::newRow("byte order mark and blanks") << QChar(0xfeff) + u"  Text  \t"_s;
 }
 
-void TestRegistry::awkwardTexts()
+void tst_Registry::awkwardTexts()
 {
     QFETCH(QString, text);
     QVERIFY(openKey(storePath())->write({}, u"Nachbar"_s, u"vorher"_s, 0));
@@ -160,7 +155,7 @@ void TestRegistry::awkwardTexts()
     QCOMPARE(reread->read({}, u"Nachbar"_s), QVariant(u"vorher"_s));
 }
 
-void TestRegistry::otherValuesKept()
+void tst_Registry::otherValuesKept()
 {
     QVERIFY(writeFile(storePath(), kForeignStore));
     QVERIFY(openKey(storePath())->write({}, u"KTPfad"_s, u"\\\\server\\Kontora\\"_s, 0));
@@ -183,7 +178,7 @@ void TestRegistry::otherValuesKept()
     QCOMPARE(product->read({}, u"KTPfad"_s), QVariant(u"\\\\server\\Kontora\\"_s));
 }
 
-void TestRegistry::newValueBeforeTheNextKey()
+void tst_Registry::newValueBeforeTheNextKey()
 {
     QVERIFY(writeFile(storePath(), "Windows Registry Editor Version 5.00\n"
                                    "\n"
@@ -201,7 +196,7 @@ void TestRegistry::newValueBeforeTheNextKey()
                                     "\"Wert\"=\"1\"\n");
 }
 
-void TestRegistry::storeOfTheRegistryEditor()
+void tst_Registry::storeOfTheRegistryEditor()
 {
     // What regedit saves: UTF-16 little endian with a byte order mark, CR LF, a blank line at
     // the end.
@@ -224,7 +219,7 @@ void TestRegistry::storeOfTheRegistryEditor()
                                              u"😀\"\r\n\"KTPfad\"=\"D:\\\\Büro\\\\\"\r\n"_s)));
 }
 
-void TestRegistry::valueStoredTwice()
+void tst_Registry::valueStoredTwice()
 {
     // Two lines for one value, in one key and in a key that comes twice: as when such a file is
     // imported, the last one counts, and a write changes that one.
@@ -245,7 +240,7 @@ void TestRegistry::valueStoredTwice()
     QCOMPARE(registry->read({}, u"KTPfad"_s), QVariant(u"neu"_s));
 }
 
-void TestRegistry::overwriteKeepsOneValue()
+void tst_Registry::overwriteKeepsOneValue()
 {
     QVERIFY(writeFile(storePath(), kForeignStore));
     const auto registry = openKey(storePath());
@@ -261,7 +256,7 @@ void TestRegistry::overwriteKeepsOneValue()
              QVariant(u"1"_s));
 }
 
-void TestRegistry::letterCaseOfNames()
+void tst_Registry::letterCaseOfNames()
 {
     QVERIFY(openKey(storePath())->write({}, u"KTPfad"_s, u"eins"_s, 0));
     const auto registry = openKey(storePath(), u"software\\NORVELL\\kontora18"_s);
@@ -271,7 +266,7 @@ void TestRegistry::letterCaseOfNames()
     QCOMPARE(readFile(storePath()).count("Kontora18]"), 1);
 }
 
-void TestRegistry::missingValue_data()
+void tst_Registry::missingValue_data()
 {
     QTest::addColumn<QByteArray>("store"); // empty: no file at all
     QTest::addColumn<QString>("keyPath");
@@ -288,7 +283,7 @@ void TestRegistry::missingValue_data()
         << kProductKey << QVariant(u"C:\\"_s);
 }
 
-void TestRegistry::missingValue()
+void tst_Registry::missingValue()
 {
     QFETCH(QByteArray, store);
     QFETCH(QString, keyPath);
@@ -301,7 +296,7 @@ void TestRegistry::missingValue()
     QCOMPARE(*value, defaultValue);
 }
 
-void TestRegistry::defaultStoreLocation()
+void tst_Registry::defaultStoreLocation()
 {
     const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder.path()));
@@ -315,7 +310,7 @@ void TestRegistry::defaultStoreLocation()
         qputenv("XDG_CONFIG_HOME", previous);
 }
 
-void TestRegistry::corruptStore_data()
+void tst_Registry::corruptStore_data()
 {
     QTest::addColumn<QByteArray>("store");
 
@@ -339,7 +334,7 @@ void TestRegistry::corruptStore_data()
     QTest::newRow("binary") << QByteArray("\x00\x01\x02\xff\xfe", 5);
 }
 
-void TestRegistry::corruptStore()
+void tst_Registry::corruptStore()
 {
     QFETCH(QByteArray, store);
     QVERIFY(writeFile(storePath(), store));
@@ -351,7 +346,7 @@ void TestRegistry::corruptStore()
     QCOMPARE(readFile(storePath()), store);
 }
 
-void TestRegistry::garbageNeverCrashes()
+void tst_Registry::garbageNeverCrashes()
 {
     // Random bytes, and a valid store with bytes flipped, cut or doubled.
     QRandomGenerator random(20181);
@@ -392,7 +387,7 @@ void TestRegistry::garbageNeverCrashes()
     }
 }
 
-void TestRegistry::unwritableStore_data()
+void tst_Registry::unwritableStore_data()
 {
     QTest::addColumn<QString>("store");
     QTest::addColumn<bool>("readable");
@@ -402,7 +397,7 @@ void TestRegistry::unwritableStore_data()
     QTest::newRow("store below a file") << u"Datei.txt/registry.reg"_s << true;
 }
 
-void TestRegistry::unwritableStore()
+void tst_Registry::unwritableStore()
 {
     QFETCH(QString, store);
     QFETCH(bool, readable);
@@ -415,7 +410,7 @@ void TestRegistry::unwritableStore()
     QCOMPARE(readFile(m_folder.filePath(u"Datei.txt"_s)), "Inhalt");
 }
 
-void TestRegistry::storeThatIsNoRegularFile_data()
+void tst_Registry::storeThatIsNoRegularFile_data()
 {
     QTest::addColumn<QString>("kind");
 
@@ -425,7 +420,7 @@ void TestRegistry::storeThatIsNoRegularFile_data()
     QTest::newRow("larger than any store") << u"large"_s;
 }
 
-void TestRegistry::storeThatIsNoRegularFile()
+void tst_Registry::storeThatIsNoRegularFile()
 {
     QFETCH(QString, kind);
     const QString store = storePath();
@@ -460,7 +455,7 @@ void TestRegistry::storeThatIsNoRegularFile()
     QFile::remove(pipe);
 }
 
-void TestRegistry::access_data()
+void tst_Registry::access_data()
 {
     QTest::addColumn<QString>("store"); // empty: no registry object at all
     QTest::addColumn<QByteArray>("content");
@@ -476,7 +471,7 @@ void TestRegistry::access_data()
     QTest::newRow("good store") << u"registry.reg"_s << QByteArray() << false << false;
 }
 
-void TestRegistry::access()
+void tst_Registry::access()
 {
     QFETCH(QString, store);
     QFETCH(QByteArray, content);
@@ -486,10 +481,10 @@ void TestRegistry::access()
     QVERIFY(writeFile(m_folder.filePath(u"Datei.txt"_s), "Inhalt"));
     if (!content.isEmpty())
         QVERIFY(writeFile(m_folder.filePath(store), content));
+    const TestModule dialogs;
     if (!store.isEmpty())
         global().registry = openKey(m_folder.filePath(store));
 
-    const ScriptedDialogs dialogs;
     const QVariant read = LeseRegistry(u"KTPfad"_s, u"Vorgabe"_s);
     QCOMPARE(read, readFails ? QVariant() : QVariant(u"Vorgabe"_s));
     QCOMPARE(SchreibeRegistry(u"KTPfad"_s, u"/srv/kontora/"_s, 0), !writeFails);
@@ -517,5 +512,5 @@ void TestRegistry::access()
     }
 }
 
-QTEST_GUILESS_MAIN(TestRegistry)
+QTEST_GUILESS_MAIN(tst_Registry)
 #include "tst_registry.moc"

@@ -59,10 +59,11 @@ public:
 
         // The first workstation made the data directory and its database; a copy of its base
         // data got as far as the folder of the large files.
-        writeJet(shared(), 206);
+        QVERIFY(writeJet(shared(), 206));
         QVERIFY(QDir().mkpath(shared() + kLarge));
         for (const auto &each : m_stations)
-            writeConfigFile(each->configFile(), {Edition::SmallBusiness, shared(), {}, {}, {}});
+            QVERIFY(writeConfigFile(each->configFile(),
+                                    {Edition::SmallBusiness, shared(), {}, {}, {}}));
 
         // The complete data directory: the base data with the existing database in place of the
         // templates.

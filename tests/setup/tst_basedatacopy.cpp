@@ -166,7 +166,7 @@ template<> char *toString(const BaseDataResult &result)
 }
 } // namespace QTest
 
-class TestBaseDataCopy : public QObject
+class tst_BaseDataCopy : public QObject
 {
     Q_OBJECT
 
@@ -189,7 +189,7 @@ private Q_SLOTS:
     void removesWhatKilledCopiesLeft();
 };
 
-void TestBaseDataCopy::countsSubdirectoriesAndFilesAsSteps()
+void tst_BaseDataCopy::countsSubdirectoriesAndFilesAsSteps()
 {
     Fixture fx;
     fx.file(QStringLiteral("A/a1.ini"), "a1");
@@ -210,7 +210,7 @@ void TestBaseDataCopy::countsSubdirectoriesAndFilesAsSteps()
     QCOMPARE(stepCaption(3, 120), QStringLiteral("Schritt 3 von 120"));
 }
 
-void TestBaseDataCopy::copiesTheVisibleTreeByteForByte()
+void tst_BaseDataCopy::copiesTheVisibleTreeByteForByte()
 {
     Fixture fx;
     fx.file(QStringLiteral("res/Lay!Ticket!!Fields.fcd"), "fields");
@@ -232,7 +232,7 @@ void TestBaseDataCopy::copiesTheVisibleTreeByteForByte()
     QCOMPARE(QDir::currentPath(), workingDir);
 }
 
-void TestBaseDataCopy::keepsFileTimesAndPermissions()
+void tst_BaseDataCopy::keepsFileTimesAndPermissions()
 {
     Fixture fx;
     const QString name = QStringLiteral("Daten/Alt.ini");
@@ -255,7 +255,7 @@ void TestBaseDataCopy::keepsFileTimesAndPermissions()
     QCOMPARE(copy.permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
 }
 
-void TestBaseDataCopy::leavesExistingTargetFilesUntouched()
+void tst_BaseDataCopy::leavesExistingTargetFilesUntouched()
 {
     Fixture fx;
     fx.file(QStringLiteral("Daten/Notiz.ini"), "aus der Grundausstattung");
@@ -269,7 +269,7 @@ void TestBaseDataCopy::leavesExistingTargetFilesUntouched()
     QCOMPARE(fx.dataContent(QStringLiteral("Daten/Neu.ini")), QByteArray("neu"));
 }
 
-void TestBaseDataCopy::templates_data()
+void tst_BaseDataCopy::templates_data()
 {
     QTest::addColumn<quint8>("edition");
     QTest::addColumn<QByteArray>("contactInKonfig");
@@ -300,7 +300,7 @@ void TestBaseDataCopy::templates_data()
         << QByteArray("old log") << true;
 }
 
-void TestBaseDataCopy::templates()
+void tst_BaseDataCopy::templates()
 {
     QFETCH(quint8, edition);
     QFETCH(QByteArray, contactInKonfig);
@@ -327,14 +327,14 @@ void TestBaseDataCopy::templates()
     QCOMPARE(fx.dataExists(QStringLiteral("Daten/NewLog.fdb")), templatesLeft);
 }
 
-void TestBaseDataCopy::completesDataDirPathWithoutFoldingCase_data()
+void tst_BaseDataCopy::completesDataDirPathWithoutFoldingCase_data()
 {
     QTest::addColumn<QString>("suffix");
     QTest::newRow("without separator") << QString();
     QTest::newRow("with separator") << QStringLiteral("/");
 }
 
-void TestBaseDataCopy::completesDataDirPathWithoutFoldingCase()
+void tst_BaseDataCopy::completesDataDirPathWithoutFoldingCase()
 {
     QFETCH(QString, suffix);
     Fixture fx;
@@ -349,7 +349,7 @@ void TestBaseDataCopy::completesDataDirPathWithoutFoldingCase()
     QCOMPARE(fx.dataContent(QStringLiteral("Daten/Note.ini")), QByteArray("note"));
 }
 
-void TestBaseDataCopy::doesNotFollowALinkBackUpTheTree()
+void tst_BaseDataCopy::doesNotFollowALinkBackUpTheTree()
 {
     Fixture fx;
     fx.file(QStringLiteral("Daten/Ziel.ini"), "target");
@@ -369,7 +369,7 @@ void TestBaseDataCopy::doesNotFollowALinkBackUpTheTree()
     QCOMPARE(fx.dataContent(QStringLiteral("Daten/Verweis.ini")), QByteArray("target"));
 }
 
-void TestBaseDataCopy::copiesMoreThanAHundredSubdirectories()
+void tst_BaseDataCopy::copiesMoreThanAHundredSubdirectories()
 {
     Fixture fx;
     for (int i = 0; i < 150; ++i)
@@ -380,7 +380,7 @@ void TestBaseDataCopy::copiesMoreThanAHundredSubdirectories()
     QCOMPARE(treeSnapshot(fx.dataDir, true), treeSnapshot(fx.konfig, true));
 }
 
-void TestBaseDataCopy::countsEachLossAmongFilesCopiedSideBySide()
+void tst_BaseDataCopy::countsEachLossAmongFilesCopiedSideBySide()
 {
     // Far more files than copy threads, with unreadable ones in between: each loss counts once,
     // and every other file is complete when the pass returns.
@@ -416,7 +416,7 @@ void TestBaseDataCopy::countsEachLossAmongFilesCopiedSideBySide()
     QCOMPARE(treeSnapshot(fx.dataDir, true), expected);
 }
 
-void TestBaseDataCopy::outcomes_data()
+void tst_BaseDataCopy::outcomes_data()
 {
     QTest::addColumn<Scenario>("scenario");
     QTest::addColumn<BaseDataResult>("result");
@@ -459,7 +459,7 @@ void TestBaseDataCopy::outcomes_data()
         << Scenario::DataDirBelowKonfig << R::TargetInsideSource << insideKonfig;
 }
 
-void TestBaseDataCopy::outcomes()
+void tst_BaseDataCopy::outcomes()
 {
     QFETCH(Scenario, scenario);
     QFETCH(BaseDataResult, result);
@@ -592,7 +592,7 @@ void TestBaseDataCopy::outcomes()
     }
 }
 
-void TestBaseDataCopy::reportsATargetThatRunsOutOfSpace()
+void tst_BaseDataCopy::reportsATargetThatRunsOutOfSpace()
 {
     Fixture fx;
     fx.file(QStringLiteral("Daten/Klein.ini"), "small");
@@ -615,7 +615,7 @@ void TestBaseDataCopy::reportsATargetThatRunsOutOfSpace()
 // The marker of complete base data is copied after every other file and after the templates:
 // no step of the walk sees it, not even one after the walk has met it, and at the end the
 // databases are in place beside it.
-void TestBaseDataCopy::putsTheMarkerInPlaceLast()
+void tst_BaseDataCopy::putsTheMarkerInPlaceLast()
 {
     Fixture fx;
     fx.file(QStringLiteral("res/Lay!Ticket!!Fields.fcd"), "fields");
@@ -639,7 +639,7 @@ void TestBaseDataCopy::putsTheMarkerInPlaceLast()
 
 // Files under the temporary names of copies whose process has ended are removed; those of a copy
 // still running stay, and so does everything else. The files that are there count as present.
-void TestBaseDataCopy::removesWhatKilledCopiesLeft()
+void tst_BaseDataCopy::removesWhatKilledCopiesLeft()
 {
     Fixture fx;
     fx.file(QStringLiteral("Daten/NewCont.fdb"), pattern(50000, 'c'));
@@ -667,5 +667,5 @@ void TestBaseDataCopy::removesWhatKilledCopiesLeft()
     QVERIFY(fx.report.lines().first().contains(QStringLiteral("1 Reste abgebrochener Kopien")));
 }
 
-QTEST_GUILESS_MAIN(TestBaseDataCopy)
+QTEST_GUILESS_MAIN(tst_BaseDataCopy)
 #include "tst_basedatacopy.moc"

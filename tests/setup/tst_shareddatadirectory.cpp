@@ -49,7 +49,7 @@ void tst_SharedDataDirectory::caption()
     QFETCH(QString, chosen);
     QFETCH(QString, caption);
     QFETCH(QString, expected);
-    QCOMPARE(NetzDirCaption(chosen, caption), expected);
+    QCOMPARE(dataDirLinkCaption(chosen, caption), expected);
 }
 
 void tst_SharedDataDirectory::existingInstance_data()
@@ -93,7 +93,7 @@ void tst_SharedDataDirectory::existingInstance()
         QVERIFY(QDir().mkpath(root.filePath(existing)));
 
     const QString base = root.path() + u'/';
-    QCOMPARE(VorhandeneInstanz(base + chosen), found.isEmpty() ? QString() : base + found);
+    QCOMPARE(existingInstallation(base + chosen), found.isEmpty() ? QString() : base + found);
 }
 
 QTEST_GUILESS_MAIN(tst_SharedDataDirectory)

@@ -6,11 +6,11 @@
 #include "platform/pathcase.h"
 #include "platform/registry.h"
 #include "readfile.h"
-#include "scripteddialogs.h"
 #include "setup/smallbusinesssetup.h"
 #include "setup/unfinishedsetup.h"
 #include "setup/zeigeabschluss.h"
 #include "startup/global.h"
+#include "testmodule.h"
 #include "unattended/quietview.h"
 #include "unattended/runlog.h"
 
@@ -40,12 +40,14 @@ public:
     ~Station() { resetGlobal(); }
 
     // KTClient.cfg naming dataDir; "damaged" for a file that cannot be read, empty for none.
-    void writeConfigFileFor(const QString &dataDir) const
+    // False when it was not written.
+    [[nodiscard]] bool writeConfigFileFor(const QString &dataDir) const
     {
         if (dataDir == u"damaged"_s)
             write(configFile(), "KTClient");
         else if (!dataDir.isEmpty())
-            writeConfigFile(configFile(), {Edition::SmallBusiness, dataDir, {}, {}, {}});
+            return writeConfigFile(configFile(), {Edition::SmallBusiness, dataDir, {}, {}, {}});
+        return true;
     }
 };
 
@@ -89,8 +91,8 @@ void tst_UnfinishedSetup::decision()
     QFETCH(bool, leadsThere);
     Station station;
     QVERIFY(QFile::link(station.root() + u"/Netz"_s, station.root() + u"/Verweis"_s));
-    station.writeConfigFileFor(named.isEmpty() || named == u"damaged"_s ? named
-                                                                        : station.root() + named);
+    QVERIFY(station.writeConfigFileFor(
+        named.isEmpty() || named == u"damaged"_s ? named : station.root() + named));
     QVERIFY(!unfinishedSetup(global()));
 
     global().unfinishedDataDir = station.sharedDir();
@@ -120,14 +122,14 @@ void tst_UnfinishedSetup::question()
     QFETCH(Leaving, leaving);
     QFETCH(bool, configFile);
     QFETCH(Answer, answer);
+    const TestModule dialogs;
     Station station;
     if (configFile)
-        station.writeConfigFileFor(station.sharedDir());
+        QVERIFY(station.writeConfigFileFor(station.sharedDir()));
     const QString logFile = station.root() + u"/InstAssist.log"_s;
     RunLog log(false);
     QVERIFY(log.open(logFile));
     QuietView view(log);
-    const ScriptedDialogs dialogs;
     dialogs.handler().setAutomaticAnswer(kQuestion, answer);
 
     // Nothing unfinished: no question.
@@ -173,13 +175,13 @@ void tst_UnfinishedSetup::question()
 // failure, not an unfinished set-up.
 void tst_UnfinishedSetup::roadUntilCompletion()
 {
+    const TestModule dialogs;
     Station station;
     RunLog log(false);
     QVERIFY(log.open(station.root() + u"/InstAssist.log"_s));
     QuietView view(log);
-    const ScriptedDialogs dialogs;
     const QString chosen = station.root() + u"/Firma/Kontora/"_s;
-    QVERIFY(SmallBusinessSetup(view, global()).cmdSBEdOK(chosen));
+    QVERIFY(SmallBusinessSetup(view, global()).setUp(chosen));
     const std::optional<UnfinishedSetup> setup = unfinishedSetup(global());
     QVERIFY(setup);
     // As the copy left it: on Windows in upper case.
@@ -195,7 +197,7 @@ void tst_UnfinishedSetup::roadUntilCompletion()
     // A base-data file that cannot be read: a link to nothing (Windows' QFile::link makes a
     // shortcut file, which copies).
     QVERIFY(QFile::link(u"gibt es nicht"_s, station.konfig() + u"/Daten/Verloren.fdb"_s));
-    QVERIFY(!SmallBusinessSetup(view, global()).cmdSBEdOK(station.root() + u"/Zweite/Kontora/"_s));
+    QVERIFY(!SmallBusinessSetup(view, global()).setUp(station.root() + u"/Zweite/Kontora/"_s));
     QVERIFY(view.copyFailed());
     QVERIFY(!unfinishedSetup(global()));
 #endif
@@ -220,7 +222,7 @@ void tst_UnfinishedSetup::hint()
     Station station;
     if (!complete)
         QVERIFY(QFile::remove(station.sharedDir() + kMarker));
-    station.writeConfigFileFor(named.isEmpty() ? named : station.root() + named);
+    QVERIFY(station.writeConfigFileFor(named.isEmpty() ? named : station.root() + named));
     // As the refusal names it: the installation on the path, without a separator.
     const QString existing = station.root() + u"/Netz/Kontora"_s;
     const QString text = unfinishedSetupHint(global(), existing);

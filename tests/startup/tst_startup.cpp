@@ -1,12 +1,12 @@
+#include "app/assistantmain.h"
 #include "app/skin.h"
-#include "app/startup.h"
 #include "config/cipher.h"
 #include "formteardown.h"
 #include "platform/registry.h"
 #include "productinstallation.h"
-#include "scripteddialogs.h"
 #include "startup/global.h"
 #include "startup/registryaccess.h"
+#include "testmodule.h"
 #include "wizard/frmmdi.h"
 
 #include <QApplication>
@@ -88,7 +88,7 @@ void tst_Startup::startsFromProductFolder()
     QFETCH(QString, productName);
     QFETCH(QString, commandLine);
     QFETCH(bool, fromAdmin);
-    ScriptedDialogs dialogs;
+    TestModule dialogs;
     const Installation installation(productName);
 
     frmMDI *form = showAssistant(commandLine, installation.programFolder());
@@ -112,7 +112,7 @@ void tst_Startup::startsFromProductFolder()
 
 void tst_Startup::storedSqlValues()
 {
-    ScriptedDialogs dialogs;
+    TestModule dialogs;
     const Installation installation;
     QVERIFY(installation.storeServerValue(QStringLiteral("SQLAdm_CS"),
                                           QStringLiteral("MyServer\\SQLExpress")));
@@ -127,7 +127,7 @@ void tst_Startup::storedSqlValues()
 
 void tst_Startup::storedValueThatDoesNotUnscramble()
 {
-    ScriptedDialogs dialogs;
+    TestModule dialogs;
     const Installation installation;
     Registry registry(installation.storeFile());
     registry.setKeyPath(QStringLiteral("SOFTWARE\\KTInst18"));
@@ -146,7 +146,7 @@ void tst_Startup::unreadableRegistryStore()
 #ifdef Q_OS_WIN
     QSKIP("Windows keeps the registry itself; the store file is Linux's");
 #endif
-    ScriptedDialogs dialogs;
+    TestModule dialogs;
     const Installation installation;
     // A folder where the store file should be cannot be read as a store.
     QVERIFY(QDir().mkpath(installation.storeFile()));
@@ -184,7 +184,7 @@ void tst_Startup::unusableSettingEndsTheStart()
 {
     QFETCH(QByteArray, lines);
     QFETCH(QString, setting);
-    ScriptedDialogs dialogs;
+    TestModule dialogs;
     const Installation installation;
     const QString ini = installation.clientFolder() + QStringLiteral("/InstAssist.ini");
     QVERIFY(installation.writeSettings({}, lines));
@@ -205,7 +205,7 @@ void tst_Startup::unusableSettingEndsTheStart()
 
 void tst_Startup::skinFromProductFolder()
 {
-    ScriptedDialogs dialogs;
+    TestModule dialogs;
     const Installation installation;
     QVERIFY(QFile::copy(QStringLiteral(KONTORA_SKIN_FILE),
                         installation.productDir() + QStringLiteral("Office2010.dll")));

@@ -4,14 +4,13 @@
 // beside it, and KTClient.cfg as the first workstation writes it: what the tests of a further
 // workstation start from, with the form or without a window.
 
-#include "config/dateizugriff.h"
+#include "config/fileaccess.h"
 #include "config/fuelltext.h"
 #include "config/konfiginhalt.h"
 #include "productinstallation.h"
 #include "startup/settings.h"
 
 #include <QDir>
-#include <QTest>
 
 #include <optional>
 
@@ -37,11 +36,11 @@ public:
     QString configFile() const { return productDir() + QStringLiteral("KTClient.cfg"); }
 };
 
-// A configuration file as the first workstation writes it, with the key of the settings.
-inline void writeConfigFile(const QString &path, const KonfigDaten &daten)
+// A configuration file as the first workstation writes it, with the key of the settings; false
+// when it was not written.
+[[nodiscard]] inline bool writeConfigFile(const QString &path, const ConfigFileData &daten)
 {
     const std::optional<QByteArray> inhalt =
-        KonfigInhalt(daten, Settings::defaults().fileKey, systemZufall);
-    QVERIFY(inhalt);
-    QVERIFY(SchreibeDatei(path, *inhalt));
+        KonfigInhalt(daten, Settings::defaults().fileKey, systemRandom);
+    return inhalt && SchreibeDatei(path, *inhalt);
 }

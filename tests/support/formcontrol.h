@@ -32,6 +32,16 @@ template<class T = QWidget> T *control(const QWidget *form, const char *name, in
     return control<T>(form, QString::fromLatin1(name) + u'(' + QString::number(index) + u')');
 }
 
+// Clicks control with the mouse, in its middle, as a person can: false, and no click, when the
+// control is hidden or disabled.
+[[nodiscard]] inline bool click(QWidget *control)
+{
+    if (!control->isVisible() || !control->isEnabled())
+        return false;
+    QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+    return true;
+}
+
 // The page the wizard shows.
 inline int currentPage(const QWidget *form)
 {
@@ -45,13 +55,11 @@ inline Edition chosenEdition(frmMDI *form)
 }
 
 // Selects the Small-Business or the Professional edition as a person does, through its link on
-// page 4; its page then shows.
-inline void chooseEdition(frmMDI *form, Edition edition)
+// page 4; its page then shows. False when the link could not be clicked.
+[[nodiscard]] inline bool chooseEdition(frmMDI *form, Edition edition)
 {
-    form->ShowPage(Page::NewMultiUser);
-    QTest::mouseClick(
-        control<HoverLink>(form, "lnkEdition", edition == Edition::Professional ? 3 : 2),
-        Qt::LeftButton);
+    form->showPage(Page::NewMultiUser);
+    return click(control<HoverLink>(form, "lnkEdition", edition == Edition::Professional ? 3 : 2));
 }
 
 // Runs the input check of a page's SQL Server fields ("txtLogin" or "txtLoginChk") as typing

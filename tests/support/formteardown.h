@@ -3,6 +3,7 @@
 // The end of a test case that showed the form, for the tests that link it: a closed form is
 // deleted only once the event loop runs its deferred deletion.
 
+#include "testmodule.h"
 #include "wizard/frmmdi.h"
 
 #include <QApplication>
@@ -31,3 +32,25 @@ inline void closeLeftoverForm()
         form->close();
     letClosedFormGo();
 }
+
+// True when no top-level window of the process is open any more.
+inline bool noWindowOpen()
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (const QWidget *window : windows) {
+        if (window->isVisible())
+            return false;
+    }
+    return true;
+}
+
+// A test case that shows the form: the module state and the dialog handler of TestModule, and at
+// its end a form still open closed as by its close box and deleted, before the state goes.
+class FormCase : public TestModule
+{
+public:
+    FormCase() = default;
+    ~FormCase() { closeLeftoverForm(); }
+    FormCase(const FormCase &) = delete;
+    FormCase &operator=(const FormCase &) = delete;
+};

@@ -2,6 +2,7 @@
 
 #include "platform/registry.h"
 #include "productkeys.h"
+#include "writefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,13 +56,12 @@ public:
         return registry.read({}, QStringLiteral("KTPfad")).value_or(QVariant());
     }
 
-    // Writes a file with its folders.
+    // Writes a file of the installation with its folders. An installation that cannot be laid out
+    // ends the test program: no test could say anything about it.
     static void write(const QString &path, const QByteArray &content)
     {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(content);
+        if (!writeFile(path, content))
+            qFatal("Cannot write the test file %s.", qPrintable(path));
     }
 
 private:

@@ -6,14 +6,16 @@
 #include "startup/settings.h"
 
 #include <QDir>
-#include <QTest>
 
-// "Daten/Contact.fdb" below sharedDir with the given format build and the product's password.
-inline void writeJet(const QString &sharedDir, qint32 build)
+// "Daten/Contact.fdb" below sharedDir with the given format build and the product's password;
+// false, after a warning that says why, when it was not written.
+[[nodiscard]] inline bool writeJet(const QString &sharedDir, qint32 build)
 {
     QDir().mkpath(sharedDir + QStringLiteral("Daten"));
     QString error;
-    QVERIFY2(writeJetDatabase(sharedDir + QStringLiteral("Daten/Contact.fdb"),
-                              {{build}, true, Settings::defaults().jetPassword}, &error),
-             qPrintable(error));
+    if (writeJetDatabase(sharedDir + QStringLiteral("Daten/Contact.fdb"),
+                         {{build}, true, Settings::defaults().jetPassword}, &error))
+        return true;
+    qWarning("%s", qPrintable(error));
+    return false;
 }

@@ -164,10 +164,10 @@ void tst_Unattended::smallBusiness()
     QFETCH(bool, baseData);
     Station station;
     const QString shared = station.sharedDir();
-    writeJet(shared, 206);
+    QVERIFY(writeJet(shared, 206));
     if (baseData)
         Station::write(shared + kMarker, "fields");
-    writeConfigFile(station.configFile(), {Edition::SmallBusiness, shared, {}, {}, {}});
+    QVERIFY(writeConfigFile(station.configFile(), {Edition::SmallBusiness, shared, {}, {}, {}}));
 
     const Run run = runQuiet(station);
     QVERIFY2(run.exitCode == int(Complete), qPrintable(run.standardError));
@@ -242,8 +242,8 @@ void tst_Unattended::professional()
         rightPassword ? TestPostgres::password() : QStringLiteral("Falsch;Geheim=42");
     if (server.isEmpty())
         server = TestPostgres::server();
-    writeConfigFile(station.configFile(),
-                    {Edition::Professional, shared, server, TestPostgres::login(), password});
+    QVERIFY(writeConfigFile(station.configFile(), {Edition::Professional, shared, server,
+                                                   TestPostgres::login(), password}));
     Launch launch;
     if (closedPort)
         launch.environment.insert(QStringLiteral("PGPORT"), QString::number(::closedPort()));
@@ -279,9 +279,10 @@ void tst_Unattended::refused_data()
     QTest::newRow("no file") << "no file" << int(ConfigFileMissing) << failure
                              << QStringLiteral("missing");
     QTest::newRow("empty file") << "empty file" << int(ConfigFileInvalid) << failure
-                                << KonfigErgebnis::kUngueltigOderBeschaedigt;
-    QTest::newRow("edition 2 with a login") << "edition 2 with a login" << int(ConfigFileInvalid)
-                                            << failure << KonfigErgebnis::kUngueltig;
+                                << configFileStatusText(ConfigFileStatus::InvalidOrDamaged);
+    QTest::newRow("edition 2 with a login")
+        << "edition 2 with a login" << int(ConfigFileInvalid) << failure
+        << configFileStatusText(ConfigFileStatus::Invalid);
     QTest::newRow("old Jet database") << "old Jet database" << int(OldDatabaseFormat)
                                       << QStringLiteral("jet.altesformat") << QString();
     QTest::newRow("no base data in the product")
@@ -301,7 +302,7 @@ void tst_Unattended::refused_data()
     // placeholder instead of a path.
     QTest::newRow("data directory field damaged")
         << "data directory field damaged" << int(ConfigFileInvalid) << failure
-        << KonfigErgebnis::kUngueltigOderBeschaedigt;
+        << configFileStatusText(ConfigFileStatus::InvalidOrDamaged);
     QTest::newRow("Jet database does not open")
         << "Jet database does not open" << int(SharedDataUnreachable)
         << QStringLiteral("jet.nichtgeoeffnet") << QStringLiteral("Daten\\Contact.fdb");
@@ -317,15 +318,15 @@ void tst_Unattended::refused()
     QFETCH(QString, text);
     Station station;
     const QString shared = station.sharedDir();
-    writeJet(shared, kind == u"old Jet database" ? 150 : 206);
+    QVERIFY(writeJet(shared, kind == u"old Jet database" ? 150 : 206));
     if (kind == u"Jet database does not open")
         Station::write(shared + QStringLiteral("Daten/Contact.fdb"), QByteArray(8192, 'x'));
     Station::write(shared + kMarker, "fields");
-    KonfigDaten daten{Edition::SmallBusiness, shared, {}, {}, {}};
+    ConfigFileData daten{Edition::SmallBusiness, shared, {}, {}, {}};
     if (kind == u"edition 2 with a login")
         daten = {Edition::Professional, shared, QStringLiteral("SRV"), QStringLiteral("sa"),
                  QStringLiteral("pw")};
-    writeConfigFile(station.configFile(), daten);
+    QVERIFY(writeConfigFile(station.configFile(), daten));
     if (kind == u"edition 2 with a login") {
         const QByteArray content = readFile(station.configFile());
         Station::write(station.configFile(), QByteArray(content).replace(3, 1, "2"));
@@ -364,9 +365,9 @@ void tst_Unattended::refused()
     const Run run = runQuiet(station);
     QVERIFY2(run.exitCode == exitCode, qPrintable(run.standardError));
     if (text == u"missing")
-        text = KonfigErgebnis::fehlt(station.configFile());
+        text = configFileStatusText(ConfigFileStatus::Missing, station.configFile());
     if (text == u"unreachable")
-        text = datenverzeichnisNichtErreichbar(shared);
+        text = configFileStatusText(ConfigFileStatus::DataDirUnreachable, shared);
     if (!id.isEmpty())
         verifyMessage(station, run, id, text);
     else
@@ -410,8 +411,8 @@ void tst_Unattended::commandLine()
     QFETCH(QString, log);
     QFETCH(int, exitCode);
     Station station;
-    writeConfigFile(station.configFile(),
-                    {Edition::SmallBusiness, station.sharedDir(), {}, {}, {}});
+    QVERIFY(writeConfigFile(station.configFile(),
+                            {Edition::SmallBusiness, station.sharedDir(), {}, {}, {}}));
     const QByteArray path = QFile::encodeName(station.logFile());
     if (log == u"directory")
         QVERIFY(QDir().mkpath(station.logFile()));
@@ -440,9 +441,9 @@ void tst_Unattended::logWriteFails()
 {
     Station station;
     const QString shared = station.sharedDir();
-    writeJet(shared, 206);
+    QVERIFY(writeJet(shared, 206));
     Station::write(shared + kMarker, "fields");
-    writeConfigFile(station.configFile(), {Edition::SmallBusiness, shared, {}, {}, {}});
+    QVERIFY(writeConfigFile(station.configFile(), {Edition::SmallBusiness, shared, {}, {}, {}}));
     const QByteArray earlier(4096, '#');
     Station::write(station.logFile(), earlier);
     Launch launch;
@@ -477,8 +478,8 @@ void tst_Unattended::passwordRepeatedByTheDriver()
     const QString shared = station.sharedDir();
     Station::write(shared + kMarker, "fields");
     const QString address = QStringLiteral("127.0.0.1,") + QString::number(server.port());
-    writeConfigFile(station.configFile(), {Edition::Professional, shared, address,
-                                           QStringLiteral("sa"), QStringLiteral("e")});
+    QVERIFY(writeConfigFile(station.configFile(), {Edition::Professional, shared, address,
+                                                   QStringLiteral("sa"), QStringLiteral("e")}));
 
     const Run run = runQuiet(station);
     QVERIFY2(run.exitCode == int(SqlServerRefused), qPrintable(run.standardError));
@@ -583,9 +584,10 @@ void tst_Unattended::twoRunsOnOneDataDirectory()
     Station first;
     Station second;
     const QString shared = first.sharedDir();
-    writeJet(shared, 206);
+    QVERIFY(writeJet(shared, 206));
     for (const Station *station : {&first, &second})
-        writeConfigFile(station->configFile(), {Edition::SmallBusiness, shared, {}, {}, {}});
+        QVERIFY(
+            writeConfigFile(station->configFile(), {Edition::SmallBusiness, shared, {}, {}, {}}));
 
     QProcess *one = startQuiet(first, {});
     QProcess *two = startQuiet(second, {});
@@ -664,8 +666,9 @@ void tst_Unattended::boundedWaits()
     station.settings("[Database]\nSqlServerDriver=" + driver + '\n');
     const QString shared = station.sharedDir();
     Station::write(shared + kMarker, "fields");
-    writeConfigFile(station.configFile(), {Edition::Professional, shared, server,
-                                           TestPostgres::login(), TestPostgres::password()});
+    QVERIFY(
+        writeConfigFile(station.configFile(), {Edition::Professional, shared, server,
+                                               TestPostgres::login(), TestPostgres::password()}));
 
     const Run run = runQuiet(station, {}, launch);
     lock.reset();

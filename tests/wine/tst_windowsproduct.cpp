@@ -3,13 +3,13 @@
 // Windows paths with drive letters and backslashes, and the database reached through the
 // system's ODBC, with PostgreSQL's driver in the SQL Server driver's place.
 
-#include "app/startup.h"
+#include "app/assistantmain.h"
 #include "basedatainstallation.h"
 #include "config/cipher.h"
 #include "formteardown.h"
-#include "scripteddialogs.h"
 #include "startup/global.h"
 #include "startup/registryaccess.h"
+#include "testmodule.h"
 #include "testpostgres.h"
 #include "treesnapshot.h"
 
@@ -145,7 +145,7 @@ void tst_WindowsProduct::cleanup()
 // assistant is what reg.exe then shows.
 void tst_WindowsProduct::registryValues()
 {
-    ScriptedDialogs dialogs;
+    TestModule dialogs;
     const ProductInstallation installation;
     const CipherKey key = Settings::defaults().startupKey;
     const std::optional<QString> server = CodiereText(QStringLiteral("SRV01\\SQLEXPRESS"), key);
@@ -207,8 +207,9 @@ void tst_WindowsProduct::professionalFurtherWorkstation()
                    "[Kontora]\r\nVersion=18\r\n");
     const QMap<QString, QByteArray> before = treeSnapshot(station.sharedDir(), true);
     const QString password = rightPassword ? TestPostgres::password() : QStringLiteral("Falsch;42");
-    writeConfigFile(station.configFile(), {Edition::Professional, shared, TestPostgres::server(),
-                                           TestPostgres::login(), password});
+    QVERIFY(writeConfigFile(
+        station.configFile(),
+        {Edition::Professional, shared, TestPostgres::server(), TestPostgres::login(), password}));
 
     const Run quiet = station.runQuiet();
     QVERIFY2(quiet.exitCode == exitCode, qPrintable(quiet.output));

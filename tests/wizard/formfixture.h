@@ -41,14 +41,3 @@ public:
 private:
     QTemporaryDir m_dir;
 };
-
-// True when no top-level window of the process is open any more.
-inline bool noWindowOpen()
-{
-    const auto windows = QApplication::topLevelWidgets();
-    for (const QWidget *window : windows) {
-        if (window->isVisible())
-            return false;
-    }
-    return true;
-}

@@ -1,6 +1,5 @@
-#include "tst_controls.h"
-
-#include "scripteddialogs.h"
+#include "platform/dialogfont.h"
+#include "testmodule.h"
 #include "wizard/controls/commondialog.h"
 #include "wizard/controls/flatedit.h"
 #include "wizard/controls/hoverlink.h"
@@ -44,7 +43,44 @@ int pixelsNear(const QImage &image, QColor colour)
 
 } // namespace
 
-void TestControls::headerMarkupIsRead()
+// The form's own controls, each on its own.
+class tst_Controls : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void headerMarkupIsRead();
+    void plainCaptions_data();
+    void plainCaptions();
+    void headerBarIsDrawnFromMarkup();
+    void progressBar_data();
+    void progressBar();
+    void linkActivation_data();
+    void linkActivation();
+    void buttonKeys_data();
+    void buttonKeys();
+    void focusShows_data();
+    void focusShows();
+    void linkFollowsCaption();
+    void linkShortensLongCaption();
+    void linkColourUnderMouse();
+    void passwordMask();
+    void dialogFilter_data();
+    void dialogFilter();
+    void folderDialog_data();
+    void folderDialog();
+    void saveDialog();
+    void waitCursor();
+};
+
+// As the start-up does before it shows the form.
+void tst_Controls::initTestCase()
+{
+    QApplication::setFont(Platform::dialogFont());
+}
+
+void tst_Controls::headerMarkupIsRead()
 {
     const auto markup = LabelMarkup::parse(kHeader);
     QVERIFY(markup);
@@ -64,7 +100,7 @@ void TestControls::headerMarkupIsRead()
     QCOMPARE(markup->verticalAlignment, Qt::Alignment(Qt::AlignVCenter));
 }
 
-void TestControls::plainCaptions_data()
+void tst_Controls::plainCaptions_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("shown");
@@ -76,7 +112,7 @@ void TestControls::plainCaptions_data()
                                    << QStringLiteral("<Border><TextBlock Text='x'>");
 }
 
-void TestControls::plainCaptions()
+void tst_Controls::plainCaptions()
 {
     QFETCH(QString, caption);
     QFETCH(QString, shown);
@@ -88,7 +124,7 @@ void TestControls::plainCaptions()
 
 // The bar is drawn as the template says: border colour outside, the light stop at the top and
 // the strong one at the bottom (the gradient runs from the bottom up), brown text.
-void TestControls::headerBarIsDrawnFromMarkup()
+void tst_Controls::headerBarIsDrawnFromMarkup()
 {
     Label label(kHeader);
     label.resize(483, 26);
@@ -103,7 +139,7 @@ void TestControls::headerBarIsDrawnFromMarkup()
     QCOMPARE(label.accessibleName(), QStringLiteral("Moment bitte..."));
 }
 
-void TestControls::progressBar_data()
+void tst_Controls::progressBar_data()
 {
     QTest::addColumn<int>("maximum");
     QTest::addColumn<int>("value");
@@ -115,7 +151,7 @@ void TestControls::progressBar_data()
     QTest::newRow("start") << 12 << 0 << false;
 }
 
-void TestControls::progressBar()
+void tst_Controls::progressBar()
 {
     QFETCH(int, maximum);
     QFETCH(int, value);
@@ -130,7 +166,7 @@ void TestControls::progressBar()
     QCOMPARE(bar.QProgressBar::value() == bar.QProgressBar::maximum(), full);
 }
 
-void TestControls::linkActivation_data()
+void tst_Controls::linkActivation_data()
 {
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<int>("expected");
@@ -138,7 +174,7 @@ void TestControls::linkActivation_data()
     QTest::newRow("disabled") << false << 0;
 }
 
-void TestControls::linkActivation()
+void tst_Controls::linkActivation()
 {
     QFETCH(bool, enabled);
     QFETCH(int, expected);
@@ -167,7 +203,7 @@ void TestControls::linkActivation()
     QCOMPARE(clicks.size(), 3);
 }
 
-void TestControls::buttonKeys_data()
+void tst_Controls::buttonKeys_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
@@ -182,7 +218,7 @@ void TestControls::buttonKeys_data()
 }
 
 // As in a Windows dialog, the focused button is pressed by Space and by Enter.
-void TestControls::buttonKeys()
+void tst_Controls::buttonKeys()
 {
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
@@ -201,7 +237,7 @@ void TestControls::buttonKeys()
     QVERIFY(otherPressed.isEmpty());
 }
 
-void TestControls::focusShows_data()
+void tst_Controls::focusShows_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("push button with a caption") << QStringLiteral("caption");
@@ -211,7 +247,7 @@ void TestControls::focusShows_data()
 
 // A skin that gives the focus no look of its own (as on the header bar, whose yellow swallows a
 // yellow border) still shows which control has the focus.
-void TestControls::focusShows()
+void tst_Controls::focusShows()
 {
     QFETCH(QString, kind);
     QWidget window;
@@ -248,7 +284,7 @@ void TestControls::focusShows()
     }
 }
 
-void TestControls::linkFollowsCaption()
+void tst_Controls::linkFollowsCaption()
 {
     HoverLink link;
     link.setAutoSize(true);
@@ -264,7 +300,7 @@ void TestControls::linkFollowsCaption()
 }
 
 // A caption wider than the room is shortened in the middle and shown whole in the tool tip.
-void TestControls::linkShortensLongCaption()
+void tst_Controls::linkShortensLongCaption()
 {
     HoverLink link;
     link.setAutoSize(true);
@@ -282,7 +318,7 @@ void TestControls::linkShortensLongCaption()
 }
 
 // The colour changes under the mouse; a disabled link stays grey under it.
-void TestControls::linkColourUnderMouse()
+void tst_Controls::linkColourUnderMouse()
 {
     HoverLink link(QStringLiteral("www.example.test"));
     link.setAutoSize(true);
@@ -301,7 +337,7 @@ void TestControls::linkColourUnderMouse()
     QCOMPARE(link.cursor().shape(), Qt::ArrowCursor);
 }
 
-void TestControls::passwordMask()
+void tst_Controls::passwordMask()
 {
     FlatEdit field;
     field.setPasswordMask(true);
@@ -314,7 +350,7 @@ void TestControls::passwordMask()
     QCOMPARE(field.echoMode(), QLineEdit::Normal);
 }
 
-void TestControls::dialogFilter_data()
+void tst_Controls::dialogFilter_data()
 {
     QTest::addColumn<QString>("windows");
     QTest::addColumn<QString>("qt");
@@ -332,14 +368,14 @@ void TestControls::dialogFilter_data()
     QTest::newRow("empty") << QString() << QString();
 }
 
-void TestControls::dialogFilter()
+void tst_Controls::dialogFilter()
 {
     QFETCH(QString, windows);
     QFETCH(QString, qt);
     QCOMPARE(CommonDialog::qtFilter(windows), qt);
 }
 
-void TestControls::folderDialog_data()
+void tst_Controls::folderDialog_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("accepted");
@@ -348,12 +384,12 @@ void TestControls::folderDialog_data()
     QTest::newRow("cancelled") << QString() << false << QStringLiteral("C:\\");
 }
 
-void TestControls::folderDialog()
+void tst_Controls::folderDialog()
 {
     QFETCH(QString, answer);
     QFETCH(bool, accepted);
     QFETCH(QString, fileName);
-    ScriptedDialogs dialogs;
+    TestModule dialogs;
     dialogs.handler().setAutomaticPath(QStringLiteral("lnkNetzDir"), answer);
     CommonDialog dlg;
     dlg.title = QStringLiteral("Bitte bestimmen Sie den Installationspfad:");
@@ -366,9 +402,9 @@ void TestControls::folderDialog()
     QCOMPARE(dialogs.requests()[0].title, dlg.title);
 }
 
-void TestControls::saveDialog()
+void tst_Controls::saveDialog()
 {
-    ScriptedDialogs dialogs;
+    TestModule dialogs;
     dialogs.handler().setAutomaticPath(QStringLiteral("lnkMakeKTClient"),
                                        QStringLiteral("/tmp/KTClient.cfg"));
     CommonDialog dlg;
@@ -383,7 +419,7 @@ void TestControls::saveDialog()
     QCOMPARE(request.text, QStringLiteral("Konfigurationsdatei (*.cfg)"));
 }
 
-void TestControls::waitCursor()
+void tst_Controls::waitCursor()
 {
     SetzeWartecursor(true);
     SetzeWartecursor(true);
@@ -394,3 +430,6 @@ void TestControls::waitCursor()
     SetzeWartecursor(false);
     QVERIFY(!QGuiApplication::overrideCursor());
 }
+
+QTEST_MAIN(tst_Controls)
+#include "tst_controls.moc"

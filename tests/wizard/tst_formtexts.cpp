@@ -1,7 +1,7 @@
-#include "tst_formtexts.h"
-
 #include "formcontrol.h"
 #include "formfixture.h"
+#include "formteardown.h"
+#include "platform/dialogfont.h"
 #include "platform/dialoghandler.h"
 #include "wizard/controls/hoverlink.h"
 #include "wizard/controls/infopanel.h"
@@ -9,6 +9,8 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -63,19 +65,41 @@ const QString kConfigFileHelp = QStringLiteral(
 
 } // namespace
 
-void TestFormTexts::init()
+// Every fixed caption, label and help text of the form, found by the control's name, word for
+// word as designed.
+class tst_FormTexts : public QObject
 {
-    Platform::DialogHandler::instance().reset();
-    Platform::DialogHandler::instance().setScripted(true);
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void fixedTexts_data();
+    void fixedTexts();
+
+private:
+    std::optional<FormCase> m_module;
+};
+
+// As the start-up does before it shows the form.
+void tst_FormTexts::initTestCase()
+{
+    QApplication::setFont(Platform::dialogFont());
 }
 
-void TestFormTexts::cleanup()
+void tst_FormTexts::init()
 {
-    closeLeftoverForm();
-    Platform::DialogHandler::instance().reset();
+    m_module.emplace();
 }
 
-void TestFormTexts::fixedTexts_data()
+void tst_FormTexts::cleanup()
+{
+    m_module.reset();
+    QVERIFY(noWindowOpen());
+}
+
+void tst_FormTexts::fixedTexts_data()
 {
     // The row's name is the control's; a name ending in ", tool tip" checks its tool tip.
     // "<product>" stands for the product folder, "<maker>" for the maker's web address.
@@ -332,7 +356,7 @@ void TestFormTexts::fixedTexts_data()
     QTest::newRow("lblInf(23)") << QStringLiteral("hlp(6)") << kConfigFileHelp;
 }
 
-void TestFormTexts::fixedTexts()
+void tst_FormTexts::fixedTexts()
 {
     QFETCH(QString, page);
     QFETCH(QString, text);
@@ -345,7 +369,7 @@ void TestFormTexts::fixedTexts()
     QVERIFY(form);
     // Every page and the help are visited, so that each control has been made.
     for (quint8 p = 0; p < 8; ++p)
-        form->ShowPage(Page(p));
+        form->showPage(Page(p));
     control<QAbstractButton>(form, "cmdHelp")->click();
 
     const QWidget *shown = control(form, name);
@@ -354,3 +378,6 @@ void TestFormTexts::fixedTexts()
     text.replace(u"<maker>"_s, global().settings.makerHost);
     QCOMPARE(toolTip ? shown->toolTip() : shownText(shown), text);
 }
+
+QTEST_MAIN(tst_FormTexts)
+#include "tst_formtexts.moc"

@@ -1,8 +1,7 @@
-#include "tst_wizardform.h"
-
 #include "formcontrol.h"
 #include "formfixture.h"
-#include "scripteddialogs.h"
+#include "formteardown.h"
+#include "platform/dialogfont.h"
 #include "wizard/controls/flatedit.h"
 #include "wizard/controls/hoverlink.h"
 #include "wizard/controls/infopanel.h"
@@ -20,6 +19,8 @@
 #include <QSet>
 #include <QTabBar>
 
+#include <optional>
+
 namespace {
 
 const QString kTemplate = QStringLiteral(
@@ -35,50 +36,40 @@ QString headerOf(const frmMDI &form)
     return control<Label>(&form, "lblHead")->displayText();
 }
 
-void click(QWidget *control)
+// The keyboard's click: the focus on the control, then Enter; false, and nothing pressed, when
+// the control is hidden or disabled.
+[[nodiscard]] bool pressEnter(QWidget *control)
 {
-    QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
-}
-
-// The keyboard's click: the focus on the control, then Enter.
-void pressEnter(QWidget *control)
-{
+    if (!control->isVisible() || !control->isEnabled())
+        return false;
     control->setFocus();
     QTest::keyClick(control, Qt::Key_Return);
+    return true;
 }
 
-// Reaches a page the way a person does, from page 0, with the mouse or the keyboard.
-void goTo(frmMDI &form, int page, void (*press)(QWidget *) = click)
+// Reaches a page the way a person does, from page 0, with the mouse or the keyboard; false when a
+// control on the way could not be pressed.
+[[nodiscard]] bool goTo(frmMDI &form, int page, bool (*press)(QWidget *) = click)
 {
     switch (page) {
     case 2:
-        press(control<HoverLink>(&form, "lnkEdition", 1));
-        break;
+        return press(control<HoverLink>(&form, "lnkEdition", 1));
     case 3:
-        goTo(form, 2, press);
-        press(control<HoverLink>(&form, "lnkMakeClient"));
-        break;
+        return goTo(form, 2, press) && press(control<HoverLink>(&form, "lnkMakeClient"));
     case 4:
-        goTo(form, 2, press);
-        press(control<HoverLink>(&form, "lnkMakeFirstNetz"));
-        break;
+        return goTo(form, 2, press) && press(control<HoverLink>(&form, "lnkMakeFirstNetz"));
     case 5:
-        goTo(form, 4, press);
-        press(control<HoverLink>(&form, "lnkEdition", 2));
-        break;
+        return goTo(form, 4, press) && press(control<HoverLink>(&form, "lnkEdition", 2));
     case 6:
-        goTo(form, 4, press);
-        press(control<HoverLink>(&form, "lnkEdition", 3));
-        break;
+        return goTo(form, 4, press) && press(control<HoverLink>(&form, "lnkEdition", 3));
     case 7:
-        goTo(form, 3, press);
-        press(control<HoverLink>(&form, "lnkMakeConfig", 1));
-        break;
+        return goTo(form, 3, press) && press(control<HoverLink>(&form, "lnkMakeConfig", 1));
     case 1:
         // Only a set-up leads here.
-        form.ShowPage(Page(1));
-        break;
+        form.showPage(Page(1));
+        return true;
     }
+    return true;
 }
 
 // The page control that item p of the wizard shows: items 6 and 7 crosswise.
@@ -144,24 +135,78 @@ private:
 
 } // namespace
 
-void TestWizardForm::init()
+// The wizard form driven through its controls: start state, pages, header, navigation, quick
+// help, links, closing and the clean-up.
+class tst_WizardForm : public QObject
 {
-    Platform::DialogHandler::instance().reset();
-    Platform::DialogHandler::instance().setScripted(true);
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startState();
+    void pages_data();
+    void pages();
+    void headerTemplateKept();
+    void headerTakesAnyText_data();
+    void headerTakesAnyText();
+    void editionLinks_data();
+    void editionLinks();
+    void helpShowsPageItWasOpenedFor_data();
+    void helpShowsPageItWasOpenedFor();
+    void backClosesHelp();
+    void helpButtonPressedTwice();
+    void helpCoversThePageForTheKeyboard();
+    void configFilePage_data();
+    void configFilePage();
+    void professionalPagePrefill_data();
+    void professionalPagePrefill();
+    void webLinks_data();
+    void webLinks();
+    void productFolderLink_data();
+    void productFolderLink();
+    void closeButtons_data();
+    void closeButtons();
+    void closeRightAfterStart();
+    void escape_data();
+    void escape();
+    void mnemonic();
+    void tabOrder_data();
+    void tabOrder();
+    void tabVisitsOnlyVisibleControls_data();
+    void tabVisitsOnlyVisibleControls();
+    void enterPressesFocusedButton_data();
+    void enterPressesFocusedButton();
+    void okIsDefaultButton();
+    void focusIsVisible_data();
+    void focusIsVisible();
+    void namesForTestsAndScreenReaders();
+
+private:
+    std::optional<FormCase> m_module;
+};
+
+// As the start-up does before it shows the form.
+void tst_WizardForm::initTestCase()
+{
+    QApplication::setFont(Platform::dialogFont());
 }
 
-void TestWizardForm::cleanup()
+void tst_WizardForm::init()
 {
-    closeLeftoverForm();
+    m_module.emplace();
+}
+
+void tst_WizardForm::cleanup()
+{
+    m_module.reset();
     QVERIFY(noWindowOpen());
-    QVERIFY(!openForm());
     QVERIFY(!QGuiApplication::overrideCursor());
-    Platform::DialogHandler::instance().setPresenter(nullptr);
-    Platform::DialogHandler::instance().reset();
-    resetGlobal();
 }
 
-void TestWizardForm::startState()
+void tst_WizardForm::startState()
 {
     FormFixture fixture;
     frmMDI *form = fixture.show();
@@ -208,7 +253,7 @@ void TestWizardForm::startState()
              QStringLiteral(" Zurück") + QChar(0x00A0));
 }
 
-void TestWizardForm::pages_data()
+void tst_WizardForm::pages_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("header");
@@ -228,7 +273,7 @@ void TestWizardForm::pages_data()
                        << true;
 }
 
-void TestWizardForm::pages()
+void tst_WizardForm::pages()
 {
     QFETCH(int, page);
     QFETCH(QString, header);
@@ -237,7 +282,7 @@ void TestWizardForm::pages()
     FormFixture fixture;
     frmMDI *form = fixture.show();
     QVERIFY(form);
-    goTo(*form, page);
+    QVERIFY(goTo(*form, page));
     QCOMPARE(currentPage(form), page);
     QVERIFY(control<TabPage>(form, "pan", pageControl(page))->isVisible());
     QCOMPARE(headerOf(*form), header);
@@ -245,7 +290,7 @@ void TestWizardForm::pages()
     QCOMPARE(control<PushButton>(form, "cmdHelp")->isVisible(), help);
 
     if (back) {
-        click(control<PushButton>(form, "cmdGoBack"));
+        QVERIFY(click(control<PushButton>(form, "cmdGoBack")));
         QCOMPARE(currentPage(form), 0);
         QCOMPARE(headerOf(*form), QStringLiteral("Bitte treffen Sie Ihre Auswahl:"));
         QVERIFY(!control<PushButton>(form, "cmdGoBack")->isVisible());
@@ -253,7 +298,7 @@ void TestWizardForm::pages()
     }
 }
 
-void TestWizardForm::headerTemplateKept()
+void tst_WizardForm::headerTemplateKept()
 {
     FormFixture fixture;
     frmMDI *form = fixture.show();
@@ -263,7 +308,7 @@ void TestWizardForm::headerTemplateKept()
     QCOMPARE(headerOf(*form), QStringLiteral("Fehler @TXT!"));
     control<HeaderBar>(form, "lblHead")
         ->setHeader(QStringLiteral("Vielen Dank, dass Sie Kontora einsetzen!"));
-    form->ShowPage(Page(5));
+    form->showPage(Page(5));
     QCOMPARE(control<Label>(form, "lblHead")->caption(),
              QString(kTemplate).replace(QStringLiteral("@TXT"),
                                         QStringLiteral("Small-Business-Edition einrichten")));
@@ -271,7 +316,7 @@ void TestWizardForm::headerTemplateKept()
     QVERIFY(control<Label>(form, "lblHead")->isMarkup());
 }
 
-void TestWizardForm::headerTakesAnyText_data()
+void tst_WizardForm::headerTakesAnyText_data()
 {
     QTest::addColumn<QString>("text");
 
@@ -282,7 +327,7 @@ void TestWizardForm::headerTakesAnyText_data()
     QTest::newRow("double quote") << QStringLiteral("\"Kontora\" 'eingerichtet'");
 }
 
-void TestWizardForm::headerTakesAnyText()
+void tst_WizardForm::headerTakesAnyText()
 {
     QFETCH(QString, text);
     FormFixture fixture;
@@ -295,7 +340,7 @@ void TestWizardForm::headerTakesAnyText()
     QCOMPARE(Controls::tag(control<Label>(form, "lblHead")), kTemplate);
 }
 
-void TestWizardForm::editionLinks_data()
+void tst_WizardForm::editionLinks_data()
 {
     QTest::addColumn<int>("link");
     QTest::addColumn<int>("page");
@@ -306,7 +351,7 @@ void TestWizardForm::editionLinks_data()
     QTest::newRow("Professional") << 3 << 6 << 3;
 }
 
-void TestWizardForm::editionLinks()
+void tst_WizardForm::editionLinks()
 {
     QFETCH(int, link);
     QFETCH(int, page);
@@ -314,17 +359,17 @@ void TestWizardForm::editionLinks()
     FormFixture fixture;
     frmMDI *form = fixture.show();
     QVERIFY(form);
-    chooseEdition(form, Edition::Professional);
-    form->ShowPage(Page::EditionChoice);
+    QVERIFY(chooseEdition(form, Edition::Professional));
+    form->showPage(Page::EditionChoice);
     if (link != 1)
-        goTo(*form, 4);
-    click(control<HoverLink>(form, "lnkEdition", link));
+        QVERIFY(goTo(*form, 4));
+    QVERIFY(click(control<HoverLink>(form, "lnkEdition", link)));
     QCOMPARE(currentPage(form), page);
     QCOMPARE(int(chosenEdition(form)), edition);
-    QVERIFY(ScriptedDialogs::handler().requests().isEmpty());
+    QVERIFY(TestModule::handler().requests().isEmpty());
 }
 
-void TestWizardForm::helpShowsPageItWasOpenedFor_data()
+void tst_WizardForm::helpShowsPageItWasOpenedFor_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("helpPage");
@@ -342,7 +387,7 @@ void TestWizardForm::helpShowsPageItWasOpenedFor_data()
                               "Was ist eine Arbeitsplatzkonfigurationsdatei und wozu dient sie?");
 }
 
-void TestWizardForm::helpShowsPageItWasOpenedFor()
+void tst_WizardForm::helpShowsPageItWasOpenedFor()
 {
     QFETCH(int, page);
     QFETCH(int, helpPage);
@@ -350,8 +395,8 @@ void TestWizardForm::helpShowsPageItWasOpenedFor()
     FormFixture fixture;
     frmMDI *form = fixture.show();
     QVERIFY(form);
-    goTo(*form, page);
-    click(control<PushButton>(form, "cmdHelp"));
+    QVERIFY(goTo(*form, page));
+    QVERIFY(click(control<PushButton>(form, "cmdHelp")));
     QVERIFY(isHelpOpen(form));
     QVERIFY(control<TabControl>(form, "tabHelp")->isVisible());
     QVERIFY(control<PushButton>(form, "cmdCloseHelp")->isVisible());
@@ -370,7 +415,7 @@ void TestWizardForm::helpShowsPageItWasOpenedFor()
     });
     QVERIFY(found);
 
-    click(control<PushButton>(form, "cmdCloseHelp"));
+    QVERIFY(click(control<PushButton>(form, "cmdCloseHelp")));
     QVERIFY(!control<TabControl>(form, "tabHelp")->isVisible());
     QVERIFY(!control<PushButton>(form, "cmdCloseHelp")->isVisible());
     QCOMPARE(currentPage(form), page);
@@ -378,15 +423,15 @@ void TestWizardForm::helpShowsPageItWasOpenedFor()
 
 // The back arrow closes the help on its way to the first page, so that the first page's header
 // never stands above the help of the page that was left.
-void TestWizardForm::backClosesHelp()
+void tst_WizardForm::backClosesHelp()
 {
     FormFixture fixture;
     frmMDI *form = fixture.show();
     QVERIFY(form);
-    goTo(*form, 3);
-    click(control<PushButton>(form, "cmdHelp"));
+    QVERIFY(goTo(*form, 3));
+    QVERIFY(click(control<PushButton>(form, "cmdHelp")));
     QVERIFY(isHelpOpen(form));
-    click(control<PushButton>(form, "cmdGoBack"));
+    QVERIFY(click(control<PushButton>(form, "cmdGoBack")));
     QCOMPARE(currentPage(form), 0);
     QVERIFY(!isHelpOpen(form));
     QVERIFY(!control<PushButton>(form, "cmdCloseHelp")->isVisible());
@@ -394,24 +439,24 @@ void TestWizardForm::backClosesHelp()
     QVERIFY(control<TabPage>(form, "pan", 0)->isEnabled());
     QCOMPARE(headerOf(*form), QStringLiteral("Bitte treffen Sie Ihre Auswahl:"));
     // Opened again, it explains the first page.
-    click(control<PushButton>(form, "cmdHelp"));
+    QVERIFY(click(control<PushButton>(form, "cmdHelp")));
     QCOMPARE(control<TabControl>(form, "tabHelp")->selectedItem(), 0);
 }
 
-void TestWizardForm::helpButtonPressedTwice()
+void tst_WizardForm::helpButtonPressedTwice()
 {
     FormFixture fixture;
     frmMDI *form = fixture.show();
     QVERIFY(form);
-    goTo(*form, 5);
-    click(control<PushButton>(form, "cmdHelp"));
-    click(control<PushButton>(form, "cmdHelp"));
+    QVERIFY(goTo(*form, 5));
+    QVERIFY(click(control<PushButton>(form, "cmdHelp")));
+    QVERIFY(click(control<PushButton>(form, "cmdHelp")));
     QVERIFY(isHelpOpen(form));
     QCOMPARE(control<TabControl>(form, "tabHelp")->selectedItem(), 5);
 
     // Pressed again after the page changed under the help: now the help of the new page.
-    click(control<PushButton>(form, "cmdGoBack"));
-    click(control<PushButton>(form, "cmdHelp"));
+    QVERIFY(click(control<PushButton>(form, "cmdGoBack")));
+    QVERIFY(click(control<PushButton>(form, "cmdHelp")));
     QVERIFY(isHelpOpen(form));
     QCOMPARE(control<TabControl>(form, "tabHelp")->selectedItem(), 0);
     QVERIFY(control<TabPage>(form, "hlp", 0)->isVisible());
@@ -419,13 +464,13 @@ void TestWizardForm::helpButtonPressedTwice()
 
 // While the help covers the page, the keyboard cannot reach the page's controls either: Tab
 // walks only the header and the help, so Space cannot start a set-up that nobody sees.
-void TestWizardForm::helpCoversThePageForTheKeyboard()
+void tst_WizardForm::helpCoversThePageForTheKeyboard()
 {
     FormFixture fixture;
     frmMDI *form = fixture.show();
     QVERIFY(form);
     QVERIFY(activate(*form));
-    click(control<PushButton>(form, "cmdHelp"));
+    QVERIFY(click(control<PushButton>(form, "cmdHelp")));
     QStringList walked;
     for (int i = 0; i < 8; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -436,13 +481,13 @@ void TestWizardForm::helpCoversThePageForTheKeyboard()
     QVERIFY2(walked.isEmpty(), qPrintable(walked.join(QStringLiteral(", "))));
 
     // Closed again, the page is back in the walk.
-    click(control<PushButton>(form, "cmdCloseHelp"));
+    QVERIFY(click(control<PushButton>(form, "cmdCloseHelp")));
     control<PushButton>(form, "cmdHelp")->setFocus();
     QTest::keyClick(control<PushButton>(form, "cmdHelp"), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), control<HoverLink>(form, "lnkEdition", 0));
 }
 
-void TestWizardForm::configFilePage_data()
+void tst_WizardForm::configFilePage_data()
 {
     QTest::addColumn<int>("link");
     QTest::addColumn<QString>("storedServer");
@@ -459,7 +504,7 @@ void TestWizardForm::configFilePage_data()
         << QStringLiteral("sa-kontora");
 }
 
-void TestWizardForm::configFilePage()
+void tst_WizardForm::configFilePage()
 {
     QFETCH(int, link);
     QFETCH(QString, storedServer);
@@ -472,8 +517,8 @@ void TestWizardForm::configFilePage()
     global().storedSqlLogin = storedServer.isEmpty() ? QString() : QStringLiteral("sa-kontora");
     frmMDI *form = fixture.show();
     QVERIFY(form);
-    goTo(*form, 3);
-    click(control<HoverLink>(form, "lnkMakeConfig", link));
+    QVERIFY(goTo(*form, 3));
+    QVERIFY(click(control<HoverLink>(form, "lnkMakeConfig", link)));
 
     QCOMPARE(currentPage(form), 7);
     QCOMPARE(int(chosenEdition(form)), edition);
@@ -496,7 +541,7 @@ void TestWizardForm::configFilePage()
     QCOMPARE(control<FlatEdit>(form, "txtLoginChk", 1)->text(), login);
 }
 
-void TestWizardForm::professionalPagePrefill_data()
+void tst_WizardForm::professionalPagePrefill_data()
 {
     QTest::addColumn<QString>("storedServer");
     QTest::addColumn<QString>("storedLogin");
@@ -512,7 +557,7 @@ void TestWizardForm::professionalPagePrefill_data()
 
 // Every showing of page 6 puts the stored values in again; with none stored the typed values
 // stay.
-void TestWizardForm::professionalPagePrefill()
+void tst_WizardForm::professionalPagePrefill()
 {
     QFETCH(QString, storedServer);
     QFETCH(QString, storedLogin);
@@ -523,7 +568,7 @@ void TestWizardForm::professionalPagePrefill()
     global().storedSqlLogin = storedLogin;
     frmMDI *form = fixture.show();
     QVERIFY(form);
-    goTo(*form, 6);
+    QVERIFY(goTo(*form, 6));
     QCOMPARE(control<FlatEdit>(form, "txtLogin", 0)->text(), storedServer);
     control<FlatEdit>(form, "txtLogin", 0)->clear();
     control<FlatEdit>(form, "txtLogin", 1)->clear();
@@ -531,21 +576,21 @@ void TestWizardForm::professionalPagePrefill()
     QTest::keyClicks(control<FlatEdit>(form, "txtLogin", 1), QStringLiteral("anna"));
     QTest::keyClicks(control<FlatEdit>(form, "txtLogin", 2), QStringLiteral("geheim"));
 
-    click(control<PushButton>(form, "cmdGoBack"));
-    goTo(*form, 6);
+    QVERIFY(click(control<PushButton>(form, "cmdGoBack")));
+    QVERIFY(goTo(*form, 6));
     QCOMPARE(control<FlatEdit>(form, "txtLogin", 0)->text(), server);
     QCOMPARE(control<FlatEdit>(form, "txtLogin", 1)->text(), login);
     QCOMPARE(control<FlatEdit>(form, "txtLogin", 2)->text(), QStringLiteral("geheim"));
 }
 
-void TestWizardForm::webLinks_data()
+void tst_WizardForm::webLinks_data()
 {
     QTest::addColumn<int>("index");
     QTest::newRow("page 4") << 0;
     QTest::newRow("help of page 4") << 1;
 }
 
-void TestWizardForm::webLinks()
+void tst_WizardForm::webLinks()
 {
     QFETCH(int, index);
     FormFixture fixture;
@@ -557,13 +602,13 @@ void TestWizardForm::webLinks()
     frmMDI *form = fixture.show();
     QVERIFY(form);
     link = control<HoverLink>(form, "lnkWeb", index);
-    goTo(*form, 4);
+    QVERIFY(goTo(*form, 4));
     if (index == 1)
-        click(control<PushButton>(form, "cmdHelp"));
+        QVERIFY(click(control<PushButton>(form, "cmdHelp")));
     QVERIFY(link->isVisible());
     QCOMPARE(control<HoverLink>(form, "lnkWeb", 1)->caption(), QStringLiteral("www.example.test"));
 
-    click(link);
+    QVERIFY(click(link));
     QCOMPARE(opened.size(), 2);
     const QString address = QStringLiteral("https://www.example.test/kontora/preisliste.htm");
     QCOMPARE(opened[0].id, QStringLiteral("lnkWeb"));
@@ -580,7 +625,7 @@ void TestWizardForm::webLinks()
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 
-void TestWizardForm::productFolderLink_data()
+void tst_WizardForm::productFolderLink_data()
 {
     QTest::addColumn<bool>("opens");
     QTest::newRow("file manager") << true;
@@ -588,16 +633,16 @@ void TestWizardForm::productFolderLink_data()
 }
 
 // A folder the desktop cannot show gets a warning that names it.
-void TestWizardForm::productFolderLink()
+void tst_WizardForm::productFolderLink()
 {
     QFETCH(bool, opens);
     FormFixture fixture;
-    ScriptedDialogs::handler().setAutomaticResult(QStringLiteral("hovAppPath"), opens);
+    TestModule::handler().setAutomaticResult(QStringLiteral("hovAppPath"), opens);
     frmMDI *form = fixture.show();
     QVERIFY(form);
-    goTo(*form, 3);
-    click(control<HoverLink>(form, "hovAppPath"));
-    const auto &requests = ScriptedDialogs::handler().requests();
+    QVERIFY(goTo(*form, 3));
+    QVERIFY(click(control<HoverLink>(form, "hovAppPath")));
+    const auto &requests = TestModule::handler().requests();
     QCOMPARE(requests.size(), opens ? 1 : 2);
     QCOMPARE(requests[0].kind, Platform::Request::Kind::OpenDocument);
     QCOMPARE(requests[0].id, QStringLiteral("hovAppPath"));
@@ -611,7 +656,7 @@ void TestWizardForm::productFolderLink()
     QCOMPARE(currentPage(form), 3);
 }
 
-void TestWizardForm::closeButtons_data()
+void tst_WizardForm::closeButtons_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("button");
@@ -623,29 +668,29 @@ void TestWizardForm::closeButtons_data()
     QTest::newRow("page 5") << 5 << 5;
 }
 
-void TestWizardForm::closeButtons()
+void tst_WizardForm::closeButtons()
 {
     QFETCH(int, page);
     QFETCH(int, button);
     FormFixture fixture;
     frmMDI *form = fixture.show();
     QVERIFY(form);
-    goTo(*form, page);
+    QVERIFY(goTo(*form, page));
     if (page == 1)
         control<PushButton>(form, "cmdExit", 1)->show(); // as a flow does on failure
     QVERIFY(control<PushButton>(form, "cmdExit", button)->isVisible());
 
-    click(control<PushButton>(form, "cmdExit", button));
+    QVERIFY(click(control<PushButton>(form, "cmdExit", button)));
     letClosedFormGo();
     QVERIFY(!openForm());
     QVERIFY(noWindowOpen());
     QVERIFY(!global().adoConn);
     QVERIFY(!global().registry);
-    QVERIFY(ScriptedDialogs::handler().requests().isEmpty());
+    QVERIFY(TestModule::handler().requests().isEmpty());
 }
 
 // The window's close box right after start, no connection ever opened: ends without a word.
-void TestWizardForm::closeRightAfterStart()
+void tst_WizardForm::closeRightAfterStart()
 {
     FormFixture fixture;
     frmMDI *form = fixture.show();
@@ -658,10 +703,10 @@ void TestWizardForm::closeRightAfterStart()
     QVERIFY(noWindowOpen());
     QVERIFY(!global().adoConn);
     QVERIFY(!global().registry);
-    QVERIFY(ScriptedDialogs::handler().requests().isEmpty());
+    QVERIFY(TestModule::handler().requests().isEmpty());
 }
 
-void TestWizardForm::escape_data()
+void tst_WizardForm::escape_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<bool>("helpOpen");
@@ -677,7 +722,7 @@ void TestWizardForm::escape_data()
     QTest::newRow("help open closes the help") << 3 << true << false;
 }
 
-void TestWizardForm::escape()
+void tst_WizardForm::escape()
 {
     QFETCH(int, page);
     QFETCH(bool, helpOpen);
@@ -686,9 +731,9 @@ void TestWizardForm::escape()
     frmMDI *form = fixture.show();
     QVERIFY(form);
     QVERIFY(activate(*form));
-    goTo(*form, page);
+    QVERIFY(goTo(*form, page));
     if (helpOpen)
-        click(control<PushButton>(form, "cmdHelp"));
+        QVERIFY(click(control<PushButton>(form, "cmdHelp")));
     QPointer<frmMDI> watched(form);
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : form;
     QTest::keyClick(target, Qt::Key_Escape);
@@ -700,7 +745,7 @@ void TestWizardForm::escape()
     }
 }
 
-void TestWizardForm::mnemonic()
+void tst_WizardForm::mnemonic()
 {
     FormFixture fixture;
     frmMDI *form = fixture.show();
@@ -713,7 +758,7 @@ void TestWizardForm::mnemonic()
     QTRY_VERIFY(watched.isNull());
 }
 
-void TestWizardForm::tabOrder_data()
+void tst_WizardForm::tabOrder_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("order");
@@ -766,7 +811,7 @@ void TestWizardForm::tabOrder_data()
 }
 
 // Tab walks the page from top to bottom, then the header's buttons, and round again.
-void TestWizardForm::tabOrder()
+void tst_WizardForm::tabOrder()
 {
     QFETCH(int, page);
     QFETCH(QStringList, order);
@@ -774,7 +819,7 @@ void TestWizardForm::tabOrder()
     frmMDI *form = fixture.show();
     QVERIFY(form);
     QVERIFY(activate(*form));
-    goTo(*form, page);
+    QVERIFY(goTo(*form, page));
     control<PushButton>(form, "cmdHelp")->setFocus();
     QStringList walked;
     for (int i = 0; i < order.size(); ++i) {
@@ -784,7 +829,7 @@ void TestWizardForm::tabOrder()
     QCOMPARE(walked, order);
 }
 
-void TestWizardForm::tabVisitsOnlyVisibleControls_data()
+void tst_WizardForm::tabVisitsOnlyVisibleControls_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<bool>("keyboard");
@@ -796,7 +841,7 @@ void TestWizardForm::tabVisitsOnlyVisibleControls_data()
 
 // Reached with the focus on the page left behind, each page's first round of Tab stops only at
 // controls a person sees, and comes back to where it started.
-void TestWizardForm::tabVisitsOnlyVisibleControls()
+void tst_WizardForm::tabVisitsOnlyVisibleControls()
 {
     QFETCH(int, page);
     QFETCH(bool, keyboard);
@@ -804,7 +849,7 @@ void TestWizardForm::tabVisitsOnlyVisibleControls()
     frmMDI *form = fixture.show();
     QVERIFY(form);
     QVERIFY(activate(*form));
-    goTo(*form, page, keyboard ? pressEnter : click);
+    QVERIFY(goTo(*form, page, keyboard ? pressEnter : click));
     QCOMPARE(currentPage(form), page);
     const QWidget *first = QApplication::focusWidget();
     QVERIFY(first);
@@ -821,7 +866,7 @@ void TestWizardForm::tabVisitsOnlyVisibleControls()
     QFAIL(qPrintable(QStringLiteral("no way round: ") + walked.join(QStringLiteral(", "))));
 }
 
-void TestWizardForm::enterPressesFocusedButton_data()
+void tst_WizardForm::enterPressesFocusedButton_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("control");
@@ -839,7 +884,7 @@ void TestWizardForm::enterPressesFocusedButton_data()
                           << false;
 }
 
-void TestWizardForm::enterPressesFocusedButton()
+void tst_WizardForm::enterPressesFocusedButton()
 {
     QFETCH(int, page);
     QFETCH(QString, control);
@@ -850,7 +895,7 @@ void TestWizardForm::enterPressesFocusedButton()
     frmMDI *form = fixture.show();
     QVERIFY(form);
     QVERIFY(activate(*form));
-    goTo(*form, page);
+    QVERIFY(goTo(*form, page));
     auto *target = form->findChild<QWidget *>(control);
     QVERIFY(target);
     target->setFocus();
@@ -867,13 +912,13 @@ void TestWizardForm::enterPressesFocusedButton()
 
 // OK is its page's default button while it is enabled: Return presses it wherever the focus is
 // that does not take Return itself; a disabled OK is no default, and Return then does nothing.
-void TestWizardForm::okIsDefaultButton()
+void tst_WizardForm::okIsDefaultButton()
 {
     FormFixture fixture;
     frmMDI *form = fixture.show();
     QVERIFY(form);
     QVERIFY(activate(*form));
-    goTo(*form, 6);
+    QVERIFY(goTo(*form, 6));
     auto *cmdProEdOK = control<PushButton>(form, "cmdProEdOK");
     QVERIFY(!cmdProEdOK->isEnabled());
     QVERIFY(!cmdProEdOK->isDefault());
@@ -883,8 +928,8 @@ void TestWizardForm::okIsDefaultButton()
     QCOMPARE(currentPage(form), 6);
     QVERIFY(Platform::DialogHandler::instance().requests().isEmpty());
 
-    click(control<PushButton>(form, "cmdGoBack"));
-    goTo(*form, 3);
+    QVERIFY(click(control<PushButton>(form, "cmdGoBack")));
+    QVERIFY(goTo(*form, 3));
     auto *cmdNetzEdOK = control<PushButton>(form, "cmdNetzEdOK");
     QVERIFY(cmdNetzEdOK->isDefault());
     QVERIFY(!control<PushButton>(form, "cmdExit", 2)->isDefault());
@@ -896,12 +941,12 @@ void TestWizardForm::okIsDefaultButton()
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests[0].id, QStringLiteral("arbeitsplatz.fehler"));
     // The help covers the page: Return presses nothing under it.
-    click(control<PushButton>(form, "cmdHelp"));
+    QVERIFY(click(control<PushButton>(form, "cmdHelp")));
     QTest::keyClick(form, Qt::Key_Return);
     QCOMPARE(requests.size(), 1);
 }
 
-void TestWizardForm::focusIsVisible_data()
+void tst_WizardForm::focusIsVisible_data()
 {
     QTest::addColumn<int>("page");
     QTest::newRow("page 3") << 3;
@@ -910,14 +955,14 @@ void TestWizardForm::focusIsVisible_data()
 
 // Each stop of the Tab walk, the green back arrow on the yellow header included, looks different
 // with the focus.
-void TestWizardForm::focusIsVisible()
+void tst_WizardForm::focusIsVisible()
 {
     QFETCH(int, page);
     FormFixture fixture;
     frmMDI *form = fixture.show();
     QVERIFY(form);
     QVERIFY(activate(*form));
-    goTo(*form, page);
+    QVERIFY(goTo(*form, page));
     control<PushButton>(form, "cmdHelp")->setFocus();
     QList<QWidget *> stops;
     do {
@@ -937,7 +982,7 @@ void TestWizardForm::focusIsVisible()
     }
 }
 
-void TestWizardForm::namesForTestsAndScreenReaders()
+void tst_WizardForm::namesForTestsAndScreenReaders()
 {
     FormFixture fixture;
     frmMDI *form = fixture.show();
@@ -979,3 +1024,6 @@ void TestWizardForm::namesForTestsAndScreenReaders()
                  ->text(QAccessible::Name),
              QStringLiteral("Abbrechen"));
 }
+
+QTEST_MAIN(tst_WizardForm)
+#include "tst_wizardform.moc"

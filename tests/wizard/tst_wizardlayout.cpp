@@ -1,8 +1,7 @@
-#include "tst_wizardlayout.h"
-
 #include "formcontrol.h"
 #include "formfixture.h"
-#include "scripteddialogs.h"
+#include "formteardown.h"
+#include "platform/dialogfont.h"
 #include "wizard/controls/flatedit.h"
 #include "wizard/controls/hoverlink.h"
 #include "wizard/controls/infopanel.h"
@@ -14,6 +13,8 @@
 #include "wizard/pages/headerbar.h"
 
 #include <QScreen>
+
+#include <optional>
 
 #include <functional>
 
@@ -131,13 +132,14 @@ QStringList layoutProblems(const frmMDI &form, const QWidget *root)
 
 using Setup = std::function<QWidget *(frmMDI &)>;
 
-// A page with edition chosen first, where it is one of the multi-user editions.
+// A page with edition chosen first, where it is one of the multi-user editions; nullptr when the
+// edition could not be chosen.
 Setup page(int number, Edition edition = Edition::Personal, bool hider = false)
 {
     return [=](frmMDI &form) -> QWidget * {
-        if (edition != Edition::Personal)
-            chooseEdition(&form, edition);
-        form.ShowPage(Page(number));
+        if (edition != Edition::Personal && !chooseEdition(&form, edition))
+            return nullptr;
+        form.showPage(Page(number));
         control<TabPage>(&form, "Hider")->setVisible(hider);
         return control<TabControl>(&form, "tabTab")->currentWidget();
     };
@@ -146,8 +148,9 @@ Setup page(int number, Edition edition = Edition::Personal, bool hider = false)
 Setup help(int number)
 {
     return [=](frmMDI &form) -> QWidget * {
-        chooseEdition(&form, Edition::Professional);
-        form.ShowPage(Page(number));
+        if (!chooseEdition(&form, Edition::Professional))
+            return nullptr;
+        form.showPage(Page(number));
         control<PushButton>(&form, "cmdHelp")->click();
         return control<TabControl>(&form, "tabHelp")->currentWidget();
     };
@@ -157,14 +160,44 @@ Setup help(int number)
 
 Q_DECLARE_METATYPE(Setup)
 
-void TestWizardLayout::cleanup()
+// The form's geometry: the layout arithmetic, and every caption and text fitting its control on
+// every page and help page with the form's font.
+class tst_WizardLayout : public QObject
 {
-    closeLeftoverForm();
-    QVERIFY(noWindowOpen());
-    Platform::DialogHandler::instance().reset();
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void initTestCase();
+    void cleanup();
+    void formGeometry();
+    void textsFit_data();
+    void textsFit();
+    void runtimeCaptionsFit_data();
+    void runtimeCaptionsFit();
+
+private:
+    std::optional<FormCase> m_module;
+};
+
+// As the start-up does before it shows the form.
+void tst_WizardLayout::initTestCase()
+{
+    QApplication::setFont(Platform::dialogFont());
 }
 
-void TestWizardLayout::formGeometry()
+void tst_WizardLayout::init()
+{
+    m_module.emplace();
+}
+
+void tst_WizardLayout::cleanup()
+{
+    m_module.reset();
+    QVERIFY(noWindowOpen());
+}
+
+void tst_WizardLayout::formGeometry()
 {
     FormFixture fixture;
     frmMDI *form = fixture.show();
@@ -178,7 +211,7 @@ void TestWizardLayout::formGeometry()
                    Twips::toPixels(390)));
     QCOMPARE(control<TabPage>(form, "Hider")->width(),
              control<TabControl>(form, "tabTab")->pageAreaWidth());
-    form->ShowPage(Page(7));
+    form->showPage(Page(7));
     QCOMPARE(control<TabPage>(form, "Hider")->width(), control<TabPage>(form, "pan", 6)->width());
     // The header buttons lie inside the right end of the header bar.
     const QRect bar = control<Label>(form, "lblHead")->rect();
@@ -189,7 +222,7 @@ void TestWizardLayout::formGeometry()
     QCOMPARE(form->y(), screen.y() + (screen.height() - form->height()) / 2);
 }
 
-void TestWizardLayout::textsFit_data()
+void tst_WizardLayout::textsFit_data()
 {
     QTest::addColumn<Setup>("setup");
     for (int number : {0, 1, 2, 3, 4, 5, 6})
@@ -199,12 +232,12 @@ void TestWizardLayout::textsFit_data()
     QTest::newRow("page 7, file written") << page(7, Edition::SmallBusiness, true);
     // The start button and the close button of page 1 share a place; no flow shows both.
     QTest::newRow("page 1, completed") << Setup([](frmMDI &form) -> QWidget * {
-        form.ShowPage(Page(1));
+        form.showPage(Page(1));
         control<PushButton>(&form, "cmdStartKontora")->show();
         return control<TabPage>(&form, "pan", 1);
     });
     QTest::newRow("page 1, failed") << Setup([](frmMDI &form) -> QWidget * {
-        form.ShowPage(Page(1));
+        form.showPage(Page(1));
         control<PushButton>(&form, "cmdExit", 1)->show();
         return control<TabPage>(&form, "pan", 1);
     });
@@ -212,18 +245,19 @@ void TestWizardLayout::textsFit_data()
         QTest::addRow("help %d", number) << help(number);
 }
 
-void TestWizardLayout::textsFit()
+void tst_WizardLayout::textsFit()
 {
     QFETCH(Setup, setup);
     FormFixture fixture;
     frmMDI *form = fixture.show();
     QVERIFY(form);
     const QWidget *root = setup(*form);
+    QVERIFY(root);
     const QStringList problems = layoutProblems(*form, root);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
 }
 
-void TestWizardLayout::runtimeCaptionsFit_data()
+void tst_WizardLayout::runtimeCaptionsFit_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
@@ -260,7 +294,7 @@ void TestWizardLayout::runtimeCaptionsFit_data()
 
 // Captions that the set-up flows put into the controls later fit as well; a header text ends
 // before the header buttons.
-void TestWizardLayout::runtimeCaptionsFit()
+void tst_WizardLayout::runtimeCaptionsFit()
 {
     QFETCH(QString, name);
     QFETCH(QString, caption);
@@ -293,3 +327,6 @@ void TestWizardLayout::runtimeCaptionsFit()
     QVERIFY2(overflow(widget).isEmpty(), qPrintable(overflow(widget)));
     QVERIFY(widget->parentWidget()->rect().contains(widget->geometry()));
 }
+
+QTEST_MAIN(tst_WizardLayout)
+#include "tst_wizardlayout.moc"

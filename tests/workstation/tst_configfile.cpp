@@ -1,13 +1,13 @@
-// The configuration-file page through the form: the save link with its dialog, read-back and
-// ends, the file a new Small-Business installation leaves in the product directory, and the input
-// checks of the SQL Server fields. Real folders and the real registry store.
+// The configuration-file page through the form: the save link with its dialog and where the
+// wizard stands after it, the file a new Small-Business installation leaves in the product
+// directory, and the input checks of the SQL Server fields. Real folders and the real registry
+// store. The save's own decisions are tested without the window in tst_configfilesaveroad.
 
-#include "config/konfigformat.h"
+#include "config/configfileformat.h"
 #include "config/pruefekonfigdatei.h"
 #include "formcontrol.h"
 #include "formteardown.h"
 #include "readfile.h"
-#include "scripteddialogs.h"
 #include "setup/schreibekonfigdatei.h"
 #include "treesnapshot.h"
 #include "wizard/controls/pushbutton.h"
@@ -16,6 +16,8 @@
 #include "workstation.h"
 
 #include <QApplication>
+
+#include <optional>
 
 using Platform::Request;
 
@@ -32,35 +34,33 @@ private Q_SLOTS:
     void saveReturnsToTheOpeningPage();
     void saveAtTheEndCompletes_data();
     void saveAtTheEndCompletes();
-    void saveIntoTheProductDirectory();
     void saveCancelled();
     void saveFails_data();
     void saveFails();
     void copyIntoTheProductDirectoryFails();
     void dialogFilterWithNul();
-    void writerAddsTheSeparator_data();
-    void writerAddsTheSeparator();
     void loginChecks_data();
     void loginChecks();
+
+private:
+    std::optional<FormCase> m_module;
 };
 
 void tst_ConfigFile::init()
 {
-    resetGlobal();
+    m_module.emplace();
 }
 
 void tst_ConfigFile::cleanup()
 {
-    closeLeftoverForm();
+    m_module.reset();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    resetGlobal();
 }
 
 // A new Small-Business installation ends on page 7 with the configuration file already in the
 // product directory and the save link ready; the save completes the set-up.
 void tst_ConfigFile::smallBusinessSetUpWritesTheFile()
 {
-    ScriptedDialogs dialogs;
     Workstation station;
     // The folder as the system's dialog gives it; the product's folder is added with the path's
     // own separator. The file and the registry get the path as the link shows it, not the copy's
@@ -68,10 +68,10 @@ void tst_ConfigFile::smallBusinessSetUpWritesTheFile()
     const QString server = QDir::toNativeSeparators(station.root() + QStringLiteral("/Server"));
     const QString shared =
         server + QDir::separator() + QStringLiteral("Kontora") + QDir::separator();
-    dialogs.handler().setAutomaticPath(QStringLiteral("lnkNetzDir"), server);
+    TestModule::handler().setAutomaticPath(QStringLiteral("lnkNetzDir"), server);
     QTemporaryDir target;
     const QString chosen = target.filePath(QStringLiteral("KTClient.cfg"));
-    dialogs.handler().setAutomaticPath(QStringLiteral("Dateidialog"), chosen);
+    TestModule::handler().setAutomaticPath(QStringLiteral("Dateidialog"), chosen);
     frmMDI *form = station.start();
     QTest::mouseClick(control<HoverLink>(form, "lnkEdition", 1), Qt::LeftButton);
     QTest::mouseClick(control<HoverLink>(form, "lnkMakeFirstNetz"), Qt::LeftButton);
@@ -84,15 +84,15 @@ void tst_ConfigFile::smallBusinessSetUpWritesTheFile()
     QCOMPARE(currentPage(form), int(Page::ConfigFile));
     QVERIFY(control<TabPage>(form, "Hider")->isVisible());
     QVERIFY(control<HoverLink>(form, "lnkMakeKTClient")->isEnabled());
-    const KonfigDaten expected{Edition::SmallBusiness, shared, {}, {}, {}};
+    const ConfigFileData expected{Edition::SmallBusiness, shared, {}, {}, {}};
     const CipherKey key = Settings::defaults().fileKey;
-    QCOMPARE(PruefeKonfigDatei(station.configFile(), expected, key), KonfigErgebnis::kOK);
-    QVERIFY(messages(dialogs.requests()).isEmpty());
+    QCOMPARE(PruefeKonfigDatei(station.configFile(), expected, key), ConfigFileStatus::Ok);
+    QVERIFY(messages(m_module->requests()).isEmpty());
 
     QTest::mouseClick(control<HoverLink>(form, "lnkMakeKTClient"), Qt::LeftButton);
     QCOMPARE(currentPage(form), int(Page::Progress));
     QVERIFY(control<PushButton>(form, "cmdStartKontora")->isVisible());
-    QCOMPARE(PruefeKonfigDatei(chosen, expected, key), KonfigErgebnis::kOK);
+    QCOMPARE(PruefeKonfigDatei(chosen, expected, key), ConfigFileStatus::Ok);
     QCOMPARE(readFile(station.configFile()), readFile(chosen));
     QCOMPARE(station.storedDataDir(), QVariant(shared));
 }
@@ -101,13 +101,12 @@ void tst_ConfigFile::smallBusinessSetUpWritesTheFile()
 // alone enables the save link.
 void tst_ConfigFile::directoryChosenOnPage7EnablesTheLink()
 {
-    ScriptedDialogs dialogs;
     Workstation station;
-    dialogs.handler().setAutomaticPath(
+    TestModule::handler().setAutomaticPath(
         QStringLiteral("lnkNetzDir"),
         QDir::toNativeSeparators(station.root() + QStringLiteral("/Netz/Kontora")));
     frmMDI *form = station.start();
-    form->ShowPage(Page::FurtherWorkstation);
+    form->showPage(Page::FurtherWorkstation);
     QTest::mouseClick(control<HoverLink>(form, "lnkMakeConfig", 0), Qt::LeftButton);
     QVERIFY(!control<FlatEdit>(form, "txtLoginChk", 0)->isVisible());
     QVERIFY(!control<HoverLink>(form, "lnkMakeKTClient")->isEnabled());
@@ -120,32 +119,33 @@ void tst_ConfigFile::directoryChosenOnPage7EnablesTheLink()
 // Page 7 opened from page 3: the file is saved and verified, and page 3 shows again.
 void tst_ConfigFile::saveReturnsToTheOpeningPage()
 {
-    ScriptedDialogs dialogs;
     Workstation station;
     QTemporaryDir target;
     const QString chosen = target.filePath(QStringLiteral("KTClient.cfg"));
-    dialogs.handler().setAutomaticPath(QStringLiteral("Dateidialog"), chosen);
+    TestModule::handler().setAutomaticPath(QStringLiteral("Dateidialog"), chosen);
     Workstation::write(station.configFile(), "an older copy");
     frmMDI *form = station.start();
-    openConfigPageFromPage3(form, Edition::Professional, station.sharedDir(), kProfessionalFields);
+    QVERIFY(openConfigPageFromPage3(form, Edition::Professional, station.sharedDir(),
+                                    kProfessionalFields));
     QVERIFY(control<HoverLink>(form, "lnkMakeKTClient")->isEnabled());
     QTest::mouseClick(control<HoverLink>(form, "lnkMakeKTClient"), Qt::LeftButton);
 
     QCOMPARE(currentPage(form), int(Page::FurtherWorkstation));
-    const KonfigDaten expected{Edition::Professional, station.sharedDir(), kProfessionalFields[0],
-                               kProfessionalFields[1], kProfessionalFields[2]};
+    const ConfigFileData expected{Edition::Professional, station.sharedDir(),
+                                  kProfessionalFields[0], kProfessionalFields[1],
+                                  kProfessionalFields[2]};
     QCOMPARE(PruefeKonfigDatei(chosen, expected, Settings::defaults().fileKey),
-             KonfigErgebnis::kOK);
+             ConfigFileStatus::Ok);
     // The copy in the product directory is gone; only the end of a set-up writes it anew.
     QVERIFY(!QFile::exists(station.configFile()));
     QCOMPARE(station.storedDataDir(), QVariant());
 
-    QCOMPARE(dialogs.requests().size(), 2);
-    const Request &dialog = dialogs.requests().at(0);
+    QCOMPARE(m_module->requests().size(), 2);
+    const Request &dialog = m_module->requests().at(0);
     QCOMPARE(dialog.kind, Request::Kind::SaveFile);
     QCOMPARE(dialog.title, QStringLiteral("Speichern der Arbeitsplatz-Konfigurationsdatei"));
     QCOMPARE(dialog.text, QStringLiteral("KTClient.cfg (KTClient.cfg)"));
-    const Request &success = dialogs.requests().at(1);
+    const Request &success = m_module->requests().at(1);
     QCOMPARE(success.title,
              QStringLiteral("Die Arbeitsplatz-Konfigurationsdatei wurde erfolgreich erstellt."));
     QCOMPARE(success.text,
@@ -159,11 +159,12 @@ void tst_ConfigFile::saveReturnsToTheOpeningPage()
 
     // The further workstation's OK now finds no file in its product directory.
     QTest::mouseClick(control<PushButton>(form, "cmdNetzEdOK"), Qt::LeftButton);
-    QCOMPARE(messages(dialogs.requests()).constLast(),
-             kFailureTitle + u": " + KonfigErgebnis::fehlt(station.nativeProductDir()));
+    QCOMPARE(messages(m_module->requests()).constLast(),
+             kFailureTitle + u": " +
+                 configFileStatusText(ConfigFileStatus::Missing, station.nativeProductDir()));
 
     // The way back is used up: saved once more, the file ends the set-up like one at its end.
-    form->ShowPage(Page::ConfigFile);
+    form->showPage(Page::ConfigFile);
     QTest::mouseClick(control<HoverLink>(form, "lnkMakeKTClient"), Qt::LeftButton);
     QCOMPARE(currentPage(form), int(Page::Progress));
 }
@@ -176,8 +177,6 @@ void tst_ConfigFile::saveAtTheEndCompletes_data()
 
     QTest::newRow("Professional") << Edition::Professional << kProfessionalFields
                                   << kProfessionalFields[1];
-    QTest::newRow("Small-Business")
-        << Edition::SmallBusiness << QStringList() << QStringLiteral("~.~");
     // The hidden login field may hold the stored login of an earlier visit of the Professional
     // side; the file holds no login all the same, and the read-back expects none.
     QTest::newRow("Small-Business with text in the hidden login field")
@@ -192,13 +191,12 @@ void tst_ConfigFile::saveAtTheEndCompletes()
     QFETCH(Edition, edition);
     QFETCH(QStringList, fields);
     QFETCH(QString, login);
-    ScriptedDialogs dialogs;
     Workstation station;
     QTemporaryDir target;
     const QString chosen = target.filePath(QStringLiteral("Sicherung.cfg"));
-    dialogs.handler().setAutomaticPath(QStringLiteral("Dateidialog"), chosen);
+    TestModule::handler().setAutomaticPath(QStringLiteral("Dateidialog"), chosen);
     frmMDI *form = station.start();
-    openConfigPageAtTheEnd(form, edition, station.sharedDir(), fields);
+    QVERIFY(openConfigPageAtTheEnd(form, edition, station.sharedDir(), fields));
     QTest::mouseClick(control<HoverLink>(form, "lnkMakeKTClient"), Qt::LeftButton);
 
     QCOMPARE(currentPage(form), int(Page::Progress));
@@ -206,57 +204,36 @@ void tst_ConfigFile::saveAtTheEndCompletes()
     QVERIFY(!control<PushButton>(form, "cmdExit", 1)->isVisible());
     QCOMPARE(station.storedDataDir(), QVariant(station.sharedDir()));
     QCOMPARE(readFile(station.configFile()), readFile(chosen));
-    const KonfigLesung lesung = leseKonfigDatei(chosen, Settings::defaults().fileKey);
-    QCOMPARE(std::get<KonfigWerte>(lesung).login, login);
-    QCOMPARE(messages(dialogs.requests()).size(), 1);
-    QVERIFY(messages(dialogs.requests())
+    const ConfigFileReading reading = readConfigFile(chosen, Settings::defaults().fileKey);
+    QCOMPARE(std::get<ConfigFileValues>(reading).login, login);
+    QCOMPARE(messages(m_module->requests()).size(), 1);
+    QVERIFY(messages(m_module->requests())
                 .constFirst()
                 .startsWith(QStringLiteral(
                     "Die Arbeitsplatz-Konfigurationsdatei wurde erfolgreich erstellt.")));
 }
 
-// Saving into the product directory itself: the old copy is deleted before the new one is
-// written there, and the end finds it in place.
-void tst_ConfigFile::saveIntoTheProductDirectory()
-{
-    ScriptedDialogs dialogs;
-    Workstation station;
-    Workstation::write(station.configFile(), "an older copy");
-    dialogs.handler().setAutomaticPath(QStringLiteral("Dateidialog"), station.configFile());
-    frmMDI *form = station.start();
-    openConfigPageAtTheEnd(form, Edition::Professional, station.sharedDir(), kProfessionalFields);
-    QTest::mouseClick(control<HoverLink>(form, "lnkMakeKTClient"), Qt::LeftButton);
-
-    QCOMPARE(currentPage(form), int(Page::Progress));
-    QVERIFY(control<PushButton>(form, "cmdStartKontora")->isVisible());
-    const KonfigDaten expected{Edition::Professional, station.sharedDir(), kProfessionalFields[0],
-                               kProfessionalFields[1], kProfessionalFields[2]};
-    QCOMPARE(PruefeKonfigDatei(station.configFile(), expected, Settings::defaults().fileKey),
-             KonfigErgebnis::kOK);
-    QCOMPARE(messages(dialogs.requests()).size(), 1);
-}
-
 // A cancelled dialog changes nothing, not even the copy in the product directory.
 void tst_ConfigFile::saveCancelled()
 {
-    ScriptedDialogs dialogs;
-    dialogs.handler().setDefaultAction(Platform::DialogHandler::DefaultAction::Reject);
+    TestModule::handler().setDefaultAction(Platform::DialogHandler::DefaultAction::Reject);
     Workstation station;
     Workstation::write(station.configFile(), "an older copy");
     const QMap<QString, QByteArray> before = treeSnapshot(station.root(), true);
     frmMDI *form = station.start();
-    openConfigPageFromPage3(form, Edition::Professional, station.sharedDir(), kProfessionalFields);
+    QVERIFY(openConfigPageFromPage3(form, Edition::Professional, station.sharedDir(),
+                                    kProfessionalFields));
     QTest::mouseClick(control<HoverLink>(form, "lnkMakeKTClient"), Qt::LeftButton);
 
     QCOMPARE(currentPage(form), int(Page::ConfigFile));
     QCOMPARE(treeSnapshot(station.root(), true), before);
-    QCOMPARE(dialogs.requests().size(), 1);
-    QCOMPARE(dialogs.requests().constFirst().kind, Request::Kind::SaveFile);
+    QCOMPARE(m_module->requests().size(), 1);
+    QCOMPARE(m_module->requests().constFirst().kind, Request::Kind::SaveFile);
 
     // The way back is kept for the save that follows.
     QTemporaryDir target;
-    dialogs.handler().setAutomaticPath(QStringLiteral("Dateidialog"),
-                                       target.filePath(QStringLiteral("KTClient.cfg")));
+    TestModule::handler().setAutomaticPath(QStringLiteral("Dateidialog"),
+                                           target.filePath(QStringLiteral("KTClient.cfg")));
     QTest::mouseClick(control<HoverLink>(form, "lnkMakeKTClient"), Qt::LeftButton);
     QCOMPARE(currentPage(form), int(Page::FurtherWorkstation));
 }
@@ -274,16 +251,6 @@ void tst_ConfigFile::saveFails_data()
     QTest::newRow("a folder that does not exist")
         << QStringLiteral("fehlt/KTClient.cfg") << QStringLiteral("SRV") << false << notSaved
         << false;
-    // A file key of the settings whose shift drops below zero at the fourth character, where
-    // "1" cannot take it.
-    QTest::newRow("a server name the file key cannot scramble")
-        << QStringLiteral("KTClient.cfg") << QStringLiteral("abc1") << true << notSaved << false;
-    // Windows-1252 has no Omega; the file holds "?" in its place and reads back otherwise.
-    QTest::newRow("a server name the file cannot hold")
-        << QStringLiteral("KTClient.cfg") << QStringLiteral("SRV-Ω") << false
-        << QStringLiteral("Bitte wiederholen Sie den Speichervorgang!: Die Lizenzdatei konnte "
-                          "nicht verifiziert werden.")
-        << true;
 }
 
 // The save fails: its message, and the page stays for another try.
@@ -294,20 +261,19 @@ void tst_ConfigFile::saveFails()
     QFETCH(bool, failingKey);
     QFETCH(QString, message);
     QFETCH(bool, fileLeft);
-    ScriptedDialogs dialogs;
     Workstation station;
     QTemporaryDir folder;
     const QString chosen = folder.filePath(target);
-    dialogs.handler().setAutomaticPath(QStringLiteral("Dateidialog"), chosen);
+    TestModule::handler().setAutomaticPath(QStringLiteral("Dateidialog"), chosen);
     frmMDI *form = station.start();
     if (failingKey)
         global().settings.fileKey = {78, {100, 4, 35, 61, 77, 93, 50, 92, 55}};
-    openConfigPageAtTheEnd(form, Edition::Professional, station.sharedDir(),
-                           {server, QStringLiteral("sa"), {}, {}});
+    QVERIFY(openConfigPageAtTheEnd(form, Edition::Professional, station.sharedDir(),
+                                   {server, QStringLiteral("sa"), {}, {}}));
     QTest::mouseClick(control<HoverLink>(form, "lnkMakeKTClient"), Qt::LeftButton);
 
-    QCOMPARE(messages(dialogs.requests()), QStringList{message});
-    QCOMPARE(dialogs.requests().constLast().style, Platform::MsgStyle::Exclamation);
+    QCOMPARE(messages(m_module->requests()), QStringList{message});
+    QCOMPARE(m_module->requests().constLast().style, Platform::MsgStyle::Exclamation);
     QCOMPARE(currentPage(form), int(Page::ConfigFile));
     QCOMPARE(QFile::exists(chosen), fileLeft);
     QVERIFY(!QFile::exists(station.configFile()));
@@ -318,69 +284,39 @@ void tst_ConfigFile::saveFails()
 // the completion page offers only the close button, and the user is reminded to copy the file.
 void tst_ConfigFile::copyIntoTheProductDirectoryFails()
 {
-    ScriptedDialogs dialogs;
     Workstation station;
     QDir().mkpath(station.configFile());
     QTemporaryDir target;
-    dialogs.handler().setAutomaticPath(QStringLiteral("Dateidialog"),
-                                       target.filePath(QStringLiteral("KTClient.cfg")));
+    TestModule::handler().setAutomaticPath(QStringLiteral("Dateidialog"),
+                                           target.filePath(QStringLiteral("KTClient.cfg")));
     frmMDI *form = station.start();
-    openConfigPageAtTheEnd(form, Edition::SmallBusiness, station.sharedDir(), {});
+    QVERIFY(openConfigPageAtTheEnd(form, Edition::SmallBusiness, station.sharedDir(), {}));
     QTest::mouseClick(control<HoverLink>(form, "lnkMakeKTClient"), Qt::LeftButton);
 
     QCOMPARE(currentPage(form), int(Page::Progress));
     QVERIFY(!control<PushButton>(form, "cmdStartKontora")->isVisible());
     QVERIFY(control<PushButton>(form, "cmdExit", 1)->isVisible());
     QCOMPARE(station.storedDataDir(), QVariant(station.sharedDir()));
-    const QStringList shown = messages(dialogs.requests());
+    const QStringList shown = messages(m_module->requests());
     QCOMPARE(shown.size(), 2);
     QCOMPARE(shown.at(1),
              QStringLiteral("Wichtige Information zur erzeugten Arbeitsplatzkonfigurationsdatei "
                             "('KTClient.cfg').: Vergessen Sie nicht, die soeben erzeugte "
                             "Arbeitsplatzkonfigurationsdatei in das Installationsverzeichnis "
                             "Ihres Kontora-Clients zu kopieren."));
-    QCOMPARE(dialogs.requests().constLast().style, Platform::MsgStyle::Information);
+    QCOMPARE(m_module->requests().constLast().style, Platform::MsgStyle::Information);
 }
 
 void tst_ConfigFile::dialogFilterWithNul()
 {
-    ScriptedDialogs dialogs;
     Workstation station;
     const QString filter = QStringLiteral("Konfiguration") + QChar(0) + QStringLiteral("*.cfg") +
                            QChar(0) + QStringLiteral("Alle Dateien|*.*");
     QCOMPARE(Dateidialog(station.root(), QStringLiteral("KTClient.cfg"), QStringLiteral("Titel"),
                          filter),
              QDir(station.root()).filePath(QStringLiteral("KTClient.cfg")));
-    QCOMPARE(dialogs.requests().constFirst().text,
+    QCOMPARE(m_module->requests().constFirst().text,
              QStringLiteral("Konfiguration (*.cfg);;Alle Dateien (*.*)"));
-}
-
-void tst_ConfigFile::writerAddsTheSeparator_data()
-{
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("dataDir");
-
-    QTest::newRow("a backslash") << QStringLiteral("\\\\srv\\Kontora")
-                                 << QStringLiteral("\\\\srv\\Kontora\\");
-    QTest::newRow("a slash where the path has one")
-        << QStringLiteral("/srv/kontora") << QStringLiteral("/srv/kontora/");
-    QTest::newRow("one there already")
-        << QStringLiteral("D:\\Daten\\") << QStringLiteral("D:\\Daten\\");
-}
-
-// The directory link's caption becomes the module's data directory, with a final separator, and
-// the file holds it so.
-void tst_ConfigFile::writerAddsTheSeparator()
-{
-    QFETCH(QString, caption);
-    QFETCH(QString, dataDir);
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("KTClient.cfg"));
-    Global &state = global();
-    QVERIFY(SchreibeKonfigDatei(path, {Edition::SmallBusiness, caption, {}, {}, {}}, state));
-    QCOMPARE(state.dataDir, dataDir);
-    const KonfigLesung lesung = leseKonfigDatei(path, state.settings.fileKey);
-    QCOMPARE(std::get<KonfigWerte>(lesung).dataDir, dataDir);
 }
 
 void tst_ConfigFile::loginChecks_data()
@@ -431,7 +367,7 @@ void tst_ConfigFile::loginChecks()
     QFETCH(bool, enabled);
     Workstation station;
     frmMDI *form = station.start();
-    chooseEdition(form, edition);
+    QVERIFY(chooseEdition(form, edition));
     const bool configPage = page == int(Page::ConfigFile);
     QAbstractButton *goesOn =
         configPage ? static_cast<QAbstractButton *>(control<HoverLink>(form, "lnkMakeKTClient"))

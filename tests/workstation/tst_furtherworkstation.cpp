@@ -1,12 +1,12 @@
 // A further workstation through the form: KTClient.cfg of the first workstation in the product
-// directory, OK on page 3, and the database the file leads to - a Jet file of the Jet writer read
-// through MDBTools, PostgreSQL in the SQL Server's place - with the real registry store.
+// directory, OK on page 3, and what the form shows of the road's outcomes - a Jet file of the Jet
+// writer read through MDBTools, PostgreSQL in the SQL Server's place - with the real registry
+// store. The road's own decisions are tested without the window in tst_furtherworkstationroad.
 
 #include "config/pruefekonfigdatei.h"
 #include "formcontrol.h"
 #include "formteardown.h"
 #include "readfile.h"
-#include "scripteddialogs.h"
 #include "sharedjetdatabase.h"
 #include "testpostgres.h"
 #include "wizard/controls/pushbutton.h"
@@ -22,7 +22,7 @@ namespace {
 
 void clickOk(frmMDI *form)
 {
-    form->ShowPage(Page::FurtherWorkstation);
+    form->showPage(Page::FurtherWorkstation);
     QTest::mouseClick(control<PushButton>(form, "cmdNetzEdOK"), Qt::LeftButton);
 }
 
@@ -52,6 +52,9 @@ private Q_SLOTS:
     void professional();
     void refusedFile_data();
     void refusedFile();
+
+private:
+    std::optional<FormCase> m_module;
 };
 
 void tst_FurtherWorkstation::initTestCase()
@@ -62,15 +65,14 @@ void tst_FurtherWorkstation::initTestCase()
 
 void tst_FurtherWorkstation::init()
 {
-    resetGlobal();
+    m_module.emplace();
 }
 
 void tst_FurtherWorkstation::cleanup()
 {
-    closeLeftoverForm();
+    m_module.reset();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
     QVERIFY(TestPostgres::setKonfig(QStringLiteral("integer"), {QStringLiteral("206")}));
-    resetGlobal();
 }
 
 void tst_FurtherWorkstation::smallBusiness_data()
@@ -81,8 +83,6 @@ void tst_FurtherWorkstation::smallBusiness_data()
 
     const QStringList none;
     QTest::newRow("current database and base data") << std::optional<qint32>(206) << true << none;
-    // A database that cannot be read counts as current; the marker file decides.
-    QTest::newRow("no database") << std::optional<qint32>() << true << none;
     QTest::newRow("base data missing: copied") << std::optional<qint32>(206) << false << none;
     // The check has told the user; the road adds nothing.
     QTest::newRow("old database") << std::optional<qint32>(150) << true
@@ -94,18 +94,17 @@ void tst_FurtherWorkstation::smallBusiness()
     QFETCH(std::optional<qint32>, build);
     QFETCH(bool, baseData);
     QFETCH(QStringList, messages);
-    ScriptedDialogs dialogs;
     Workstation station;
     const QString shared = station.sharedDir();
     if (build)
-        writeJet(shared, *build);
+        QVERIFY(writeJet(shared, *build));
     if (baseData)
         Workstation::write(shared + kMarker, "fields");
-    writeConfigFile(station.configFile(), {Edition::SmallBusiness, shared, {}, {}, {}});
+    QVERIFY(writeConfigFile(station.configFile(), {Edition::SmallBusiness, shared, {}, {}, {}}));
     frmMDI *form = station.start();
     clickOk(form);
 
-    QCOMPARE(messageIds(dialogs.requests()), messages);
+    QCOMPARE(messageIds(m_module->requests()), messages);
     QCOMPARE(chosenEdition(form), Edition::SmallBusiness);
     QCOMPARE(global().SQLLogin, QStringLiteral("~.~"));
     if (!messages.isEmpty()) {
@@ -130,7 +129,6 @@ void tst_FurtherWorkstation::professional_data()
     QTest::addColumn<QString>("checkMessage"); // the connection test's own, if any
     QTest::addColumn<int>("page");             // where the wizard stands afterwards
 
-    QTest::newRow("current") << QStringLiteral("206") << true << QString() << int(Page::Progress);
     QTest::newRow("wrong password")
         << QStringLiteral("206") << false << QStringLiteral("sql.nichtgefunden")
         << int(Page::FurtherWorkstation);
@@ -145,14 +143,14 @@ void tst_FurtherWorkstation::professional()
     QFETCH(QString, checkMessage);
     QFETCH(int, page);
     QVERIFY(TestPostgres::setKonfig(QStringLiteral("integer"), {build}));
-    ScriptedDialogs dialogs;
     Workstation station;
     const QString shared = station.sharedDir();
     Workstation::write(shared + kMarker, "fields");
     // The password holds ";", "}", "=" and quotes, which the file and the connection keep.
     const QString password = rightPassword ? TestPostgres::password() : QStringLiteral("falsch");
-    writeConfigFile(station.configFile(), {Edition::Professional, shared, TestPostgres::server(),
-                                           TestPostgres::login(), password});
+    QVERIFY(writeConfigFile(
+        station.configFile(),
+        {Edition::Professional, shared, TestPostgres::server(), TestPostgres::login(), password}));
     frmMDI *form = station.start();
     global().settings.sqlServerDriver = TestPostgres::driver();
     clickOk(form);
@@ -165,14 +163,14 @@ void tst_FurtherWorkstation::professional()
     QCOMPARE(global().SQLKennwort, password);
     if (checkMessage.isEmpty()) {
         verifyComplete(station, form, shared);
-        QVERIFY(dialogs.requests().isEmpty());
+        QVERIFY(m_module->requests().isEmpty());
         return;
     }
-    QCOMPARE(messageIds(dialogs.requests()),
+    QCOMPARE(messageIds(m_module->requests()),
              QStringList({checkMessage, QStringLiteral("arbeitsplatz.fehler")}));
-    const Request &failure = dialogs.requests().constLast();
+    const Request &failure = m_module->requests().constLast();
     QCOMPARE(failure.title, kFailureTitle);
-    QCOMPARE(failure.text, KonfigErgebnis::kSqlServer);
+    QCOMPARE(failure.text, configFileStatusText(ConfigFileStatus::SqlServerRefused));
     QCOMPARE(failure.style, Platform::MsgStyle::Exclamation);
     QCOMPARE(station.storedDataDir(), QVariant());
 }
@@ -184,20 +182,15 @@ void tst_FurtherWorkstation::refusedFile_data()
     QTest::addColumn<bool>("takenOver");  // the file's values are in the module state
 
     const auto file = [](Edition edition, const QString &login) {
-        const KonfigDaten daten{edition, QStringLiteral("/srv/netz/"), QStringLiteral("SRV"), login,
-                                QStringLiteral("pw")};
-        return QByteArray(*KonfigInhalt(daten, Settings::defaults().fileKey, systemZufall) +
+        const ConfigFileData daten{edition, QStringLiteral("/srv/netz/"), QStringLiteral("SRV"),
+                                   login, QStringLiteral("pw")};
+        return QByteArray(*KonfigInhalt(daten, Settings::defaults().fileKey, systemRandom) +
                           "\r\n");
     };
     QTest::newRow("no file") << QByteArray("none") << QStringLiteral("missing") << false;
-    QTest::newRow("empty file") << QByteArray() << KonfigErgebnis::kUngueltigOderBeschaedigt
-                                << false;
     QTest::newRow("edition 2 with a login")
         << file(Edition::Professional, QStringLiteral("sa")).replace(3, 1, "2")
-        << KonfigErgebnis::kUngueltig << true;
-    QTest::newRow("the edition missing")
-        << file(Edition::Professional, QStringLiteral("sa")).remove(3, 1)
-        << KonfigErgebnis::kBeschaedigt << true;
+        << configFileStatusText(ConfigFileStatus::Invalid) << true;
 }
 
 // A file that names no database to check: the reader's message under the failure title, the
@@ -207,7 +200,6 @@ void tst_FurtherWorkstation::refusedFile()
     QFETCH(QByteArray, file);
     QFETCH(QString, message);
     QFETCH(bool, takenOver);
-    ScriptedDialogs dialogs;
     Workstation station;
     if (file != "none")
         Workstation::write(station.configFile(), file);
@@ -215,9 +207,9 @@ void tst_FurtherWorkstation::refusedFile()
     clickOk(form);
 
     if (message == QStringLiteral("missing"))
-        message = KonfigErgebnis::fehlt(station.productDir());
-    QCOMPARE(messages(dialogs.requests()), QStringList{kFailureTitle + u": " + message});
-    QCOMPARE(dialogs.requests().constFirst().style, Platform::MsgStyle::Exclamation);
+        message = configFileStatusText(ConfigFileStatus::Missing, station.productDir());
+    QCOMPARE(messages(m_module->requests()), QStringList{kFailureTitle + u": " + message});
+    QCOMPARE(m_module->requests().constFirst().style, Platform::MsgStyle::Exclamation);
     QCOMPARE(currentPage(form), int(Page::FurtherWorkstation));
     QCOMPARE(chosenEdition(form), Edition::Personal);
     QCOMPARE(station.storedDataDir(), QVariant());

@@ -6,7 +6,7 @@
 //   PROGRAM_FOLDER: the assistant's folder in a product folder (…/RizezuduDuzuzer/Client), with
 //   the skin in the product folder.
 
-#include "app/startup.h"
+#include "app/assistantmain.h"
 #include "wizard/controls/hoverlink.h"
 #include "wizard/controls/pushbutton.h"
 #include "wizard/controls/tabpage.h"
@@ -45,7 +45,7 @@ template<class T> T *control(const frmMDI &form, const char *name)
 // edition.
 void openConfigFilePage(frmMDI &form, int link)
 {
-    form.ShowPage(Page::FurtherWorkstation);
+    form.showPage(Page::FurtherWorkstation);
     control<HoverLink>(form, link == 0 ? "lnkMakeConfig(0)" : "lnkMakeConfig(1)")->click();
 }
 
@@ -70,7 +70,7 @@ int main(int argc, char **argv)
         if (page == 7)
             openConfigFilePage(*form, 1);
         else
-            form->ShowPage(Page(page));
+            form->showPage(Page(page));
         ok = shoot(*form, name(QStringLiteral("page%1").arg(page))) && ok;
         if (page == 1)
             continue;

@@ -1,8 +1,9 @@
 #include "wizard/pages/configfilepage.h"
 
-#include "config/konfigformat.h"
+#include "config/configfileformat.h"
 #include "setup/configfilesave.h"
-#include "setup/zugangsdaten.h"
+#include "setup/configurationtest.h"
+#include "setup/inputcheck.h"
 #include "startup/global.h"
 #include "wizard/controls/hoverlink.h"
 #include "wizard/controls/label.h"
@@ -101,9 +102,9 @@ void ConfigFilePage::aboutToShow()
 void ConfigFilePage::checkInput()
 {
     build();
-    m_lnkMakeKTClient->setEnabled(
-        eingabeVollstaendig(m_edition, m_txtLoginChk[0]->text(), m_txtLoginChk[2]->text(),
-                            m_txtLoginChk[3]->text(), m_lnkNetzDir->caption()));
+    m_lnkMakeKTClient->setEnabled(inputComplete(m_edition, m_txtLoginChk[0]->text(),
+                                                m_txtLoginChk[2]->text(), m_txtLoginChk[3]->text(),
+                                                DataDirLinks::chosenDirectory(m_lnkNetzDir)));
 }
 
 void ConfigFilePage::takeOver(const QString &dataDirCaption, const std::optional<SqlFields> &fields)
@@ -120,7 +121,7 @@ void ConfigFilePage::takeOver(const QString &dataDirCaption, const std::optional
     m_Hider->show();
 }
 
-KonfigDaten ConfigFilePage::input()
+ConfigFileData ConfigFilePage::input()
 {
     build();
     return {m_edition, m_lnkNetzDir->caption(), m_txtLoginChk[0]->text(), m_txtLoginChk[1]->text(),
@@ -149,9 +150,9 @@ void ConfigFilePage::setFieldsEnabled(bool enabled)
 void ConfigFilePage::lnkSQLServerTest_Click()
 {
     setFieldsEnabled(true);
-    ProfessionalSetup road(m_view, global());
+    ConfigurationTest test(m_view, global());
     const std::optional<bool> ready =
-        road.testConfiguration(m_edition, fieldsOf(m_txtLoginChk), m_lnkNetzDir->caption());
+        test.run(m_edition, fieldsOf(m_txtLoginChk), m_lnkNetzDir->caption());
     if (!ready)
         return;
     // Tested data cannot be changed any more; a further test opens them again.
@@ -161,13 +162,14 @@ void ConfigFilePage::lnkSQLServerTest_Click()
 
 void ConfigFilePage::lnkMakeKTClient_MouseButton()
 {
-    const QString ziel = Dateidialog(
-        kKeinVerzeichnis, KonfigFormat::kDateiname,
-        QStringLiteral("Speichern der Arbeitsplatz-Konfigurationsdatei"), KonfigFormat::kDateiname);
-    if (ziel.isEmpty())
+    const QString target =
+        Dateidialog(DataDirLinks::kNoDirectoryCaption, ConfigFileFormat::kFileName,
+                    QStringLiteral("Speichern der Arbeitsplatz-Konfigurationsdatei"),
+                    ConfigFileFormat::kFileName);
+    if (target.isEmpty())
         return;
 
     ConfigFileSave road(m_view, global());
-    if (road.speichere(ziel, input(), m_returnPage) == ConfigFileSave::Ende::ZurueckZurSeite)
+    if (road.save(target, input(), m_returnPage) == ConfigFileSave::Outcome::BackToPage)
         m_returnPage.reset();
 }

@@ -2,7 +2,7 @@
 
 #include "common/edition.h"
 #include "config/konfiginhalt.h"
-#include "setup/professionalsetup.h"
+#include "setup/inputcheck.h"
 #include "wizard/pages/wizardpage.h"
 
 #include <array>
@@ -30,7 +30,7 @@ public:
     // edition also its SQL Server fields, and the panel that tells where the file goes.
     void takeOver(const QString &dataDirCaption, const std::optional<SqlFields> &fields);
     // What the page holds, as the configuration file takes it.
-    KonfigDaten input();
+    ConfigFileData input();
     // The page that opened this one, to which the save link returns.
     void setReturnPage(Page page);
     void setServerTestBusy(bool busy);

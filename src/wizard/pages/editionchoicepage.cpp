@@ -55,5 +55,5 @@ void EditionChoicePage::lnkEdition_Click(int Index)
     }
     m_edition = ::Edition::Personal;
     PersonalSetup road(m_view, global(), m_services);
-    road.EinrichtenPersonal();
+    road.setUp();
 }

@@ -2,7 +2,7 @@
 
 #include "platform/dialoghandler.h"
 #include "setup/furtherworkstation.h"
-#include "setup/nichtgeoeffnet.h"
+#include "setup/openfailure.h"
 #include "startup/global.h"
 #include "wizard/controls/hoverlink.h"
 #include "wizard/controls/infopanel.h"
@@ -60,7 +60,7 @@ void FurtherWorkstationPage::hovAppPath_Click()
 {
     const QString folder = m_hovAppPath->caption();
     if (!Platform::DialogHandler::instance().openDocument(QStringLiteral("hovAppPath"), folder))
-        MeldeNichtGeoeffnet(Dokumentart::Ordner, folder);
+        reportNotOpened(DocumentKind::Folder, folder);
 }
 
 void FurtherWorkstationPage::lnkMakeConfig_Click(int Index)
@@ -73,7 +73,7 @@ void FurtherWorkstationPage::lnkMakeConfig_Click(int Index)
 void FurtherWorkstationPage::cmdNetzEdOK_Click()
 {
     FurtherWorkstation road(m_view, global());
-    road.Einrichten();
+    road.setUp();
     // The file's edition stays selected, whatever became of the rest.
     if (const std::optional<::Edition> edition = road.edition())
         m_edition = *edition;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "setup/professionalsetup.h"
+#include "setup/inputcheck.h"
 #include "wizard/controls/flatedit.h"
 #include "wizard/controls/label.h"
 #include "wizard/formbuilder.h"

@@ -1,6 +1,6 @@
 #include "wizard/pages/professionalpage.h"
 
-#include "setup/zugangsdaten.h"
+#include "setup/inputcheck.h"
 #include "startup/global.h"
 #include "wizard/controls/flatedit.h"
 #include "wizard/controls/hoverlink.h"
@@ -57,9 +57,9 @@ void ProfessionalPage::aboutToShow()
 void ProfessionalPage::checkInput()
 {
     build();
-    m_cmdProEdOK->setEnabled(eingabeVollstaendig(::Edition::Professional, m_txtLogin[0]->text(),
-                                                 m_txtLogin[2]->text(), m_txtLogin[3]->text(),
-                                                 m_lnkNetzDir->caption()));
+    m_cmdProEdOK->setEnabled(inputComplete(::Edition::Professional, m_txtLogin[0]->text(),
+                                           m_txtLogin[2]->text(), m_txtLogin[3]->text(),
+                                           DataDirLinks::chosenDirectory(m_lnkNetzDir)));
 }
 
 SqlFields ProfessionalPage::sqlFields()
@@ -84,11 +84,14 @@ void ProfessionalPage::lnkSQLServerTest_Click()
 {
     Q_EMIT connectionTestStarting();
     ProfessionalSetup road(m_view, global());
-    road.testConnection(fieldsOf(m_txtLogin), m_lnkNetzDir->caption());
+    road.testConnection(fieldsOf(m_txtLogin), DataDirLinks::chosenDirectory(m_lnkNetzDir));
 }
 
 void ProfessionalPage::cmdProEdOK_Click()
 {
+    const std::optional<QString> dataDir = DataDirLinks::chosenDirectory(m_lnkNetzDir);
+    if (!dataDir)
+        return;
     ProfessionalSetup road(m_view, global());
-    road.cmdProEdOK(fieldsOf(m_txtLogin), m_lnkNetzDir->caption());
+    road.setUp(fieldsOf(m_txtLogin), *dataDir);
 }

@@ -1,6 +1,6 @@
 #include "wizard/pages/progresspage.h"
 
-#include "platform/dialoghandler.h"
+#include "setup/productstart.h"
 #include "startup/global.h"
 #include "wizard/controls/infopanel.h"
 #include "wizard/controls/label.h"
@@ -125,12 +125,5 @@ void ProgressPage::showCloseInsteadOfStart()
 void ProgressPage::cmdStartKontora_Click()
 {
     window()->close();
-    const Global &state = global();
-    const QString program =
-        state.productDir + (state.startedFromAdmin ? QStringLiteral("KontoraAdmin.exe")
-                                                   : QStringLiteral("Kontora.exe"));
-    // The product starts in its own folder and does not keep the assistant waiting.
-    Platform::DialogHandler::instance().startProgram(QStringLiteral("cmdStartKontora"), program,
-                                                     state.productDir,
-                                                     Platform::ShowState::MinimizedActive);
+    startProduct(global());
 }

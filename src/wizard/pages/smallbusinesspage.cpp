@@ -1,7 +1,7 @@
 #include "wizard/pages/smallbusinesspage.h"
 
+#include "setup/inputcheck.h"
 #include "setup/smallbusinesssetup.h"
-#include "setup/zugangsdaten.h"
 #include "startup/global.h"
 #include "wizard/controls/hoverlink.h"
 #include "wizard/controls/label.h"
@@ -41,7 +41,8 @@ void SmallBusinessPage::create()
 void SmallBusinessPage::checkInput(::Edition edition)
 {
     build();
-    m_cmdSBEdOK->setEnabled(eingabeVollstaendig(edition, {}, {}, {}, m_lnkNetzDir->caption()));
+    m_cmdSBEdOK->setEnabled(
+        inputComplete(edition, {}, {}, {}, DataDirLinks::chosenDirectory(m_lnkNetzDir)));
 }
 
 QString SmallBusinessPage::dataDirCaption()
@@ -52,6 +53,9 @@ QString SmallBusinessPage::dataDirCaption()
 
 void SmallBusinessPage::cmdSBEdOK_Click()
 {
+    const std::optional<QString> dataDir = DataDirLinks::chosenDirectory(m_lnkNetzDir);
+    if (!dataDir)
+        return;
     SmallBusinessSetup road(m_view, global());
-    road.cmdSBEdOK(m_lnkNetzDir->caption());
+    road.setUp(*dataDir);
 }

@@ -4,4 +4,4 @@
 
 // Whether a directory search finds path as a directory. A hidden directory is not found, and
 // neither is a file of that name. An empty path gives false.
-bool VerzeichnisExistiert(const QString &path);
+bool directoryExists(const QString &path);

@@ -3,7 +3,7 @@
 // A workstation for the tests of the configuration file through the form: a product installation
 // with base data, a shared data directory beside it, and what the tests ask of the form.
 
-#include "app/startup.h"
+#include "app/assistantmain.h"
 #include "basedatainstallation.h"
 #include "formcontrol.h"
 #include "platform/dialoghandler.h"
@@ -61,32 +61,35 @@ inline QStringList messages(const QList<Platform::Request> &requests)
 }
 
 // The configuration-file page, reached from the further-workstation page through its link for
-// edition, with the page's fields filled in.
-inline void openConfigPageFromPage3(frmMDI *form, Edition edition, const QString &dataDir,
-                                    const QStringList &fields)
+// edition, with the page's fields filled in; false when the link did not lead there.
+[[nodiscard]] inline bool openConfigPageFromPage3(frmMDI *form, Edition edition,
+                                                  const QString &dataDir, const QStringList &fields)
 {
-    form->ShowPage(Page::FurtherWorkstation);
-    QTest::mouseClick(
-        control<HoverLink>(form, "lnkMakeConfig", edition == Edition::SmallBusiness ? 0 : 1),
-        Qt::LeftButton);
-    QCOMPARE(currentPage(form), int(Page::ConfigFile));
+    form->showPage(Page::FurtherWorkstation);
+    if (!click(
+            control<HoverLink>(form, "lnkMakeConfig", edition == Edition::SmallBusiness ? 0 : 1)) ||
+        currentPage(form) != int(Page::ConfigFile))
+        return false;
     control<HoverLink>(form, "lnkNetzDir", 2)->setCaption(dataDir);
     for (int i = 0; i < fields.size(); ++i)
         control<FlatEdit>(form, "txtLoginChk", i)->setText(fields.at(i));
+    return true;
 }
 
 // The configuration-file page at the end of a set-up of a new multi-user environment: not
-// opened from another page.
-inline void openConfigPageAtTheEnd(frmMDI *form, Edition edition, const QString &dataDir,
-                                   const QStringList &fields)
+// opened from another page. False when the edition could not be chosen.
+[[nodiscard]] inline bool openConfigPageAtTheEnd(frmMDI *form, Edition edition,
+                                                 const QString &dataDir, const QStringList &fields)
 {
-    chooseEdition(form, edition);
-    form->ShowPage(Page::ConfigFile);
+    if (!chooseEdition(form, edition))
+        return false;
+    form->showPage(Page::ConfigFile);
     // As the set-up that chose the directory does, it runs the page's input check.
     control<HoverLink>(form, "lnkNetzDir", 2)->setCaption(dataDir);
     retypeFirstField(form, "txtLoginChk");
     for (int i = 0; i < fields.size(); ++i)
         control<FlatEdit>(form, "txtLoginChk", i)->setText(fields.at(i));
+    return true;
 }
 
 inline const QStringList kProfessionalFields{QStringLiteral("SQLSRV\\KONTORA"),

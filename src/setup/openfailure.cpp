@@ -1,11 +1,11 @@
-#include "setup/nichtgeoeffnet.h"
+#include "setup/openfailure.h"
 
 #include "platform/dialoghandler.h"
 
-void MeldeNichtGeoeffnet(Dokumentart art, const QString &document)
+void reportNotOpened(DocumentKind kind, const QString &document)
 {
     using namespace Platform;
-    const bool folder = art == Dokumentart::Ordner;
+    const bool folder = kind == DocumentKind::Folder;
     const QString text =
         folder ? QStringLiteral("Der Ordner\r\r%1\r\rkonnte nicht geöffnet werden. Bitte öffnen "
                                 "Sie ihn im Dateimanager.")

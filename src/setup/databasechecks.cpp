@@ -1,8 +1,9 @@
-#include "setup/datenbankpruefung.h"
+#include "setup/databasechecks.h"
 
 #include "common/offthread.h"
 #include "database/jetbuildcheck.h"
 #include "database/sqlconnectioncheck.h"
+#include "setup/inputcheck.h"
 #include "setup/setupview.h"
 #include "startup/global.h"
 
@@ -43,6 +44,12 @@ bool PruefeSQLVerbindung(SetupView &view, Global &state, QString &serverName, co
         state.SQLKennwort = request->password;
     }
     return concluded(view, SqlConnectionCheck::finish(outcome)) == CheckResult::Passed;
+}
+
+bool checkSqlConnection(SetupView &view, Global &state, SqlFields &fields)
+{
+    return PruefeSQLVerbindung(view, state, fields.server, fields.login, fields.password,
+                               fields.passwordRepeated);
 }
 
 bool PruefeDatenbankBuild(SetupView &view, const Global &state, const QString &dataDir)

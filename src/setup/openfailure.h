@@ -3,8 +3,8 @@
 #include <QString>
 
 // What a link handed to the desktop and the desktop could not open.
-enum class Dokumentart { Ordner, Adresse };
+enum class DocumentKind { Folder, Address };
 
 // Says that the desktop could not open document (no file manager, no web browser) and how to
 // open it by hand, so that a link never fails without a trace.
-void MeldeNichtGeoeffnet(Dokumentart art, const QString &document);
+void reportNotOpened(DocumentKind kind, const QString &document);

@@ -3,6 +3,7 @@
 #include <QString>
 
 class SetupView;
+struct SqlFields;
 struct Global;
 
 // The two database checks of the multi-user roads, with the blocking part off the calling
@@ -15,6 +16,10 @@ struct Global;
 // multi-user set-up. True when the database can be used.
 bool PruefeSQLVerbindung(SetupView &view, Global &state, QString &serverName, const QString &login,
                          const QString &password, const QString &passwordRepeated);
+
+// PruefeSQLVerbindung on the SQL Server fields of a page; their server name is upper-cased in
+// place.
+bool checkSqlConnection(SetupView &view, Global &state, SqlFields &fields);
 
 // The format-build check of the Jet database "Daten\Contact.fdb" below dataDir (which ends with
 // a separator). A missing database, and one whose build cannot be read, pass; one that is there

@@ -1,10 +1,10 @@
-#include "common/verzeichnisexistiert.h"
+#include "common/directoryexists.h"
 
 #include "platform/filesystem.h"
 
 #include <QFileInfo>
 
-bool VerzeichnisExistiert(const QString &path)
+bool directoryExists(const QString &path)
 {
     if (path.isEmpty())
         return false;

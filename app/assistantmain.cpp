@@ -1,4 +1,4 @@
-#include "app/startup.h"
+#include "app/assistantmain.h"
 
 #include "app/skin.h"
 #include "common/offthread.h"

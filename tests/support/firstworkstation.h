@@ -1,0 +1,36 @@
+#pragma once
+
+// The first workstation of a new multi-user installation, with or without the form: base data
+// that bring a real Jet contact database and both marker files of a shared data directory.
+
+#include "basedatainstallation.h"
+#include "jetwriter.h"
+#include "testpostgres.h"
+
+inline const QString kNoteMarker = QStringLiteral("Daten/User/0/Notes/000/Note.ini");
+
+// Installation is BaseDataInstallation, or a class derived from it that starts the form.
+template<class Installation> class FirstWorkstationOf : public Installation
+{
+public:
+    FirstWorkstationOf()
+    {
+        // An installation that cannot be laid out ends the test program, as
+        // ProductInstallation::write does.
+        QString error;
+        if (!writeJetDatabase(this->konfig() + QStringLiteral("/Daten/NewCont.fdb"),
+                              {{218}, true, Settings::defaults().jetPassword}, &error))
+            qFatal("Cannot write the template database: %s", qPrintable(error));
+        this->write(this->konfig() + u'/' + kNoteMarker, "[Notes]");
+    }
+
+    // The settings with the PostgreSQL driver in the SQL Server driver's place; false when they
+    // were not written.
+    [[nodiscard]] bool useTestServer() const
+    {
+        return this->writeSettings(
+            {}, "[Database]\nSqlServerDriver=" + TestPostgres::driver().toUtf8() + '\n');
+    }
+};
+
+using FirstWorkstation = FirstWorkstationOf<BaseDataInstallation>;
