@@ -14,25 +14,6 @@
 
 Q_DECLARE_METATYPE(Edition)
 
-namespace {
-
-const QStringList kChecked{QStringLiteral("databaseCheckStarted links"),
-                           QStringLiteral("databaseCheckFinished links")};
-
-SqlFields serverFields()
-{
-    return {TestPostgres::server(), TestPostgres::login(), TestPostgres::password(),
-            TestPostgres::password()};
-}
-
-// A first workstation whose module is started with the test server's driver.
-[[nodiscard]] bool start(TestModule &module, const FirstWorkstation &station)
-{
-    return station.useTestServer() && module.start(station.programFolder());
-}
-
-} // namespace
-
 class tst_ConfigurationTest : public QObject
 {
     Q_OBJECT
@@ -92,16 +73,16 @@ void tst_ConfigurationTest::configurationTest()
     QDir().mkpath(shared);
     for (const QString &marker : std::as_const(markers))
         FirstWorkstation::write(shared + u'/' + marker, "marker");
-    QVERIFY(start(module, station));
+    QVERIFY(station.startWithTestServer(module));
     RecordingView view;
     ConfigurationTest test(view, global());
 
-    const std::optional<bool> result =
-        test.run(edition, edition == Edition::Professional ? serverFields() : SqlFields{}, shared);
+    const std::optional<bool> result = test.run(
+        edition, edition == Edition::Professional ? testServerFields() : SqlFields{}, shared);
 
     QCOMPARE(result, std::optional(ready));
     QCOMPARE(view.calls, edition == Edition::Professional
-                             ? kChecked
+                             ? kDatabaseCheckCalls
                              : QStringList({QStringLiteral("databaseCheckStarted"),
                                             QStringLiteral("databaseCheckFinished")}));
     QCOMPARE(module.requests().size(), 1);

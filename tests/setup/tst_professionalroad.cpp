@@ -14,25 +14,6 @@
 
 using Platform::Request;
 
-namespace {
-
-const QStringList kChecked{QStringLiteral("databaseCheckStarted links"),
-                           QStringLiteral("databaseCheckFinished links")};
-
-SqlFields serverFields()
-{
-    return {TestPostgres::server(), TestPostgres::login(), TestPostgres::password(),
-            TestPostgres::password()};
-}
-
-// A first workstation whose module is started with the test server's driver.
-[[nodiscard]] bool start(TestModule &module, const FirstWorkstation &station)
-{
-    return station.useTestServer() && module.start(station.programFolder());
-}
-
-} // namespace
-
 class tst_ProfessionalRoad : public QObject
 {
     Q_OBJECT
@@ -73,14 +54,14 @@ void tst_ProfessionalRoad::connectionTest()
     QFETCH(bool, directoryChosen);
     TestModule module;
     FirstWorkstation station;
-    QVERIFY(start(module, station));
+    QVERIFY(station.startWithTestServer(module));
     RecordingView view;
     ProfessionalSetup road(view, global());
 
-    QVERIFY(road.testConnection(serverFields(), directoryChosen ? std::optional(station.sharedDir())
-                                                                : std::nullopt));
+    QVERIFY(road.testConnection(
+        testServerFields(), directoryChosen ? std::optional(station.sharedDir()) : std::nullopt));
 
-    QCOMPARE(view.calls, kChecked);
+    QCOMPARE(view.calls, kDatabaseCheckCalls);
     // What was tried and what came of it, for a log.
     QCOMPARE(view.logLines.size(), 2);
     QCOMPARE(module.requests().size(), 1);
@@ -104,10 +85,10 @@ void tst_ProfessionalRoad::setsUp()
 {
     TestModule module;
     FirstWorkstation station;
-    QVERIFY(start(module, station));
+    QVERIFY(station.startWithTestServer(module));
     const QString chosen = station.root() + QStringLiteral("/Firma/Kontora/");
     RecordingView view;
-    const SqlFields fields = serverFields();
+    const SqlFields fields = testServerFields();
     view.pageInput = {Edition::Professional, chosen, fields.server, fields.login, fields.password};
     ProfessionalSetup road(view, global());
 
@@ -115,7 +96,7 @@ void tst_ProfessionalRoad::setsUp()
 
     const QStringList setUp{QStringLiteral("showPage 1"), QStringLiteral("copyStarted"),
                             QStringLiteral("copyFinished"), QStringLiteral("showConfigFilePage")};
-    QCOMPARE(view.calls, kChecked + setUp);
+    QCOMPARE(view.calls, kDatabaseCheckCalls + setUp);
     QVERIFY(module.requests().isEmpty());
     QCOMPARE(global().dataDir, chosen);
     // The Professional edition keeps its contacts on the server: no template is left.
@@ -162,13 +143,13 @@ void tst_ProfessionalRoad::refusals()
     else if (prepare.startsWith(QStringLiteral("file:")))
         FirstWorkstation::write(root + prepare.mid(5), "no folder");
     const QMap<QString, QByteArray> konfig = treeSnapshot(station.konfig(), true);
-    QVERIFY(start(module, station));
+    QVERIFY(station.startWithTestServer(module));
     RecordingView view;
     ProfessionalSetup road(view, global());
 
-    QVERIFY(!road.setUp(serverFields(), root + chosen));
+    QVERIFY(!road.setUp(testServerFields(), root + chosen));
 
-    QCOMPARE(view.calls, kChecked);
+    QCOMPARE(view.calls, kDatabaseCheckCalls);
     QCOMPARE(module.requests().size(), 1);
     const Request &refusal = module.requests().constFirst();
     QCOMPARE(refusal.id, message);

@@ -5,7 +5,11 @@
 
 #include "basedatainstallation.h"
 #include "jetwriter.h"
+#include "setup/inputcheck.h"
+#include "testmodule.h"
 #include "testpostgres.h"
+
+#include <QStringList>
 
 inline const QString kNoteMarker = QStringLiteral("Daten/User/0/Notes/000/Note.ini");
 
@@ -31,6 +35,23 @@ public:
         return this->writeSettings(
             {}, "[Database]\nSqlServerDriver=" + TestPostgres::driver().toUtf8() + '\n');
     }
+
+    // The module started from this workstation's program folder with the test server's driver.
+    [[nodiscard]] bool startWithTestServer(TestModule &module) const
+    {
+        return useTestServer() && module.start(this->programFolder());
+    }
 };
+
+// The Professional page's fields for the test server, the password typed twice.
+inline SqlFields testServerFields()
+{
+    return {TestPostgres::server(), TestPostgres::login(), TestPostgres::password(),
+            TestPostgres::password()};
+}
+
+// What a recording view holds after one database check.
+inline const QStringList kDatabaseCheckCalls{QStringLiteral("databaseCheckStarted links"),
+                                             QStringLiteral("databaseCheckFinished links")};
 
 using FirstWorkstation = FirstWorkstationOf<BaseDataInstallation>;
