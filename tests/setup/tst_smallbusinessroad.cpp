@@ -104,10 +104,7 @@ void tst_SmallBusinessRoad::refusals()
     TestModule module;
     FirstWorkstation station;
     const QString root = station.root() + u'/';
-    if (prepare.startsWith(QStringLiteral("dir:")))
-        QVERIFY(QDir().mkpath(root + prepare.mid(4)));
-    else if (prepare.startsWith(QStringLiteral("file:")))
-        FirstWorkstation::write(root + prepare.mid(5), "no folder");
+    QVERIFY(station.prepareBelowRoot(prepare));
     const QMap<QString, QByteArray> konfig = treeSnapshot(station.konfig(), true);
     QVERIFY(module.start(station.programFolder()));
     RecordingView view;

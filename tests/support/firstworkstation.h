@@ -36,6 +36,18 @@ public:
             {}, "[Database]\nSqlServerDriver=" + TestPostgres::driver().toUtf8() + '\n');
     }
 
+    // What a refusal case finds below the root beforehand: "dir:PATH" a folder, "file:PATH" a
+    // file, anything else nothing. False when it could not be made.
+    [[nodiscard]] bool prepareBelowRoot(const QString &prepare) const
+    {
+        const QString root = this->root() + u'/';
+        if (prepare.startsWith(QStringLiteral("dir:")))
+            return QDir().mkpath(root + prepare.mid(4));
+        if (prepare.startsWith(QStringLiteral("file:")))
+            this->write(root + prepare.mid(5), "no folder");
+        return true;
+    }
+
     // The module started from this workstation's program folder with the test server's driver.
     [[nodiscard]] bool startWithTestServer(TestModule &module) const
     {

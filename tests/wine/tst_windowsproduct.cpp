@@ -94,8 +94,6 @@ public:
             environment.remove(QLatin1String(name));
         environment.insert(QStringLiteral("PATH"),
                            QStringLiteral("C:\\windows\\system32;C:\\windows"));
-        if (TestPostgres::available())
-            environment.insert(QStringLiteral("PGPORT"), TestPostgres::port());
         return run(clientFolder() + QStringLiteral("/InstAssist.exe"),
                    {QStringLiteral("~zeigeform"), QStringLiteral("/quiet")}, environment);
     }
