@@ -5,19 +5,19 @@
 
 #include "platform/filecopy.h"
 #include "quietstation.h"
+#include "renamehold.h"
 #include "sharedjetdatabase.h"
 #include "treegen.h"
 #include "treesnapshot.h"
 
 #include <QDirIterator>
 #include <QEventLoop>
-#include <QFileSystemWatcher>
 #include <QPointer>
 #include <QTimer>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <vector>
 
@@ -108,51 +108,6 @@ QStringList temporaryFiles(const QString &root)
     return found;
 }
 
-// Waits until the process has stopped on a signal (or ended), without reaping it.
-void waitUntilStopped(qint64 processId)
-{
-    siginfo_t info{};
-    ::waitid(P_PID, id_t(processId), &info, WSTOPPED | WEXITED | WNOWAIT);
-}
-
-void stop(QProcess &process)
-{
-    ::kill(pid_t(process.processId()), SIGSTOP);
-    waitUntilStopped(process.processId());
-}
-
-void resume(QProcess &process)
-{
-    ::kill(pid_t(process.processId()), SIGCONT);
-}
-
-// Lets the process run until it writes a file under a temporary name into folder, and stops it
-// there. True when it stopped with that file unfinished; false when it ended first.
-bool stopWhileWriting(QProcess &process, const QString &folder)
-{
-    QFileSystemWatcher watcher({folder});
-    QEventLoop loop;
-    bool caught = false;
-    const auto look = [&] {
-        if (caught || temporaryFiles(folder).isEmpty())
-            return;
-        stop(process);
-        // The rename may have come first.
-        caught = !temporaryFiles(folder).isEmpty();
-        if (caught)
-            loop.quit();
-        else
-            resume(process);
-    };
-    QObject::connect(&watcher, &QFileSystemWatcher::directoryChanged, &loop, look);
-    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
-    look();
-    if (!caught && process.state() != QProcess::NotRunning)
-        loop.exec();
-    return caught;
-}
-
 // Kills the processes that are still running when a test ends, stopped ones included, and
 // deletes those that nobody else took.
 class Reaper
@@ -192,10 +147,16 @@ private Q_SLOTS:
 void tst_Rollout::stoppedCopyIsNoSuccess()
 {
     Rollout rollout(2, 3, 24 << 20);
+    RenameHold hold;
     Reaper reaper;
-    QProcess *first = startQuiet(rollout.station(0), {});
+    Launch launch;
+    launch.childSetup = hold.childSetup();
+    QProcess *first = startQuiet(rollout.station(0), {}, launch);
     reaper.add(first);
-    QVERIFY(stopWhileWriting(*first, rollout.shared() + kLarge));
+    QVERIFY(first->waitForStarted());
+    QVERIFY(hold.attach());
+    const QString large = rollout.shared() + kLarge;
+    QVERIFY(hold.stopWhen(*first, [&] { return !temporaryFiles(large).isEmpty(); }));
     QVERIFY(!QFileInfo::exists(rollout.shared() + kMarker));
     QVERIFY(!rollout.missing().isEmpty());
 
@@ -204,27 +165,36 @@ void tst_Rollout::stoppedCopyIsNoSuccess()
     QCOMPARE(rollout.missing(), QStringList());
     QCOMPARE(rollout.station(1).storedDataDir(), QVariant(rollout.shared()));
     // The stopped copy's unfinished file is its own and stays while it lives.
-    QVERIFY(!temporaryFiles(rollout.shared()).isEmpty());
+    QVERIFY(!temporaryFiles(large).isEmpty());
 
-    resume(*first);
+    hold.resume(*first);
     const Run firstRun = finish(first);
     QVERIFY2(firstRun.exitCode == Complete, qPrintable(firstRun.standardError));
     rollout.verifyExact();
 }
 
-// A copy killed while it writes a large file leaves that file only under its temporary name; the
-// next workstation removes what the killed one left, copies what is missing and leaves the tree
-// exactly as complete as a copy that ran through.
+// A copy that dies while it writes a large file (here at a file-size limit, whose signal ends
+// it) leaves that file only under its temporary name; the next workstation removes what the
+// dead one left, copies what is missing and leaves the tree exactly as complete as a copy that
+// ran through.
 void tst_Rollout::killedCopyIsRepaired()
 {
     Rollout rollout(2, 3, 24 << 20);
     Reaper reaper;
-    QProcess *first = startQuiet(rollout.station(0), {});
+    Launch launch;
+    launch.childSetup = [] {
+        ::signal(SIGXFSZ, SIG_DFL);
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        rlimit fileSize{};
+        ::getrlimit(RLIMIT_FSIZE, &fileSize);
+        fileSize.rlim_cur = 1 << 20;
+        ::setrlimit(RLIMIT_FSIZE, &fileSize);
+    };
+    QProcess *first = startQuiet(rollout.station(0), {}, launch);
     reaper.add(first);
-    QVERIFY(stopWhileWriting(*first, rollout.shared() + kLarge));
-    ::kill(pid_t(first->processId()), SIGKILL);
     QCOMPARE(finish(first).exitCode, -1);
-    QVERIFY(!temporaryFiles(rollout.shared()).isEmpty());
+    QVERIFY(!temporaryFiles(rollout.shared() + kLarge).isEmpty());
     QVERIFY(!QFileInfo::exists(rollout.shared() + kMarker));
 
     const Run next = runQuiet(rollout.station(1));
@@ -274,7 +244,7 @@ void tst_Rollout::tenWorkstationsAtOnce()
                 std::vector<QProcess *> held;
                 for (QProcess *other : processes) {
                     if (other->state() != QProcess::NotRunning) {
-                        stop(*other);
+                        stopProcess(*other);
                         held.push_back(other);
                     }
                 }
@@ -286,7 +256,7 @@ void tst_Rollout::tenWorkstationsAtOnce()
                                         .arg(missing.size())
                                         .arg(missing.first()));
                 for (QProcess *other : held)
-                    resume(*other);
+                    resumeProcess(*other);
             }
             if (--running == 0)
                 loop.quit();

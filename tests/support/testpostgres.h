@@ -18,8 +18,9 @@ inline QString setting(const char *name)
     // One NAME=value a line, the value as it is to the end of the line.
     static const QHash<QString, QString> described = [] {
         QHash<QString, QString> values;
-        QFile file(qEnvironmentVariable("KONTORA_TEST_PG_FILE"));
-        if (!file.open(QIODevice::ReadOnly))
+        const QString path = qEnvironmentVariable("KONTORA_TEST_PG_FILE");
+        QFile file(path);
+        if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
             return values;
         while (!file.atEnd()) {
             QString line = QString::fromUtf8(file.readLine());
