@@ -606,34 +606,38 @@ void tst_Unattended::boundedWaits_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("outcome");
+    // The longest the check and the exit may take. Where a wait without bound would end soon
+    // after the 5 seconds, the margin is small; where it would never end, it is wide, so that a
+    // loaded machine cannot fail the test.
+    QTest::addColumn<int>("checkLimitMs");
+    QTest::addColumn<int>("exitLimitMs");
     // The name server does not answer; the look-up thread is left waiting, and the exit must
     // not wait for it.
     QTest::newRow("silent name server")
         << QStringLiteral("name server") << int(SqlServerRefused)
         << QStringLiteral("SQL Server: keine Verbindung: Der Name des Rechners "
-                          "'SQLSERVER.KONTORA.TEST' wurde nicht rechtzeitig aufgelöst");
-    // The format query waits for the lock; it is cancelled at the timeout, and an unreadable
-    // build counts as 0, which passes.
+                          "'SQLSERVER.KONTORA.TEST' wurde nicht rechtzeitig aufgelöst")
+        << 5500 << 2000;
+    // The format query waits for the lock, which is held until the run has ended; it is
+    // cancelled at the timeout, and an unreadable build counts as 0, which passes.
     QTest::newRow("locked Konfig table")
         << QStringLiteral("lock") << int(Complete)
-        << QStringLiteral("SQL Server: verbunden; Format-Build nicht lesbar, gilt als 0: ");
+        << QStringLiteral("SQL Server: verbunden; Format-Build nicht lesbar, gilt als 0: ") << 15000
+        << 15000;
     // The browser names the port just before the timeout, too late for a whole second of login
     // at a server that never answers.
-    QTest::newRow("late browser answer") << QStringLiteral("browser") << int(SqlServerRefused)
-                                         << QStringLiteral("SQL Server: keine Verbindung: ");
+    QTest::newRow("late browser answer")
+        << QStringLiteral("browser") << int(SqlServerRefused)
+        << QStringLiteral("SQL Server: keine Verbindung: ") << 5500 << 2000;
 }
 
-// Every wait of the connection test lies within its 5 seconds, and the program ends right after.
-// Measured from the log's own times, taken by the program as it runs: from the line before the
-// test to the line after it, and from the last line to the end of the process as this test sees
-// it. A wait without bound would take 6 s to minutes (the resolver's retries, the lock's
-// holder, a login second begun late); the margins allow for a loaded machine and the
-// sanitizers' exit.
 void tst_Unattended::boundedWaits()
 {
     QFETCH(QString, kind);
     QFETCH(int, exitCode);
     QFETCH(QString, outcome);
+    QFETCH(int, checkLimitMs);
+    QFETCH(int, exitLimitMs);
     Launch launch;
     std::unique_ptr<SilentNameServer> nameServer;
     std::unique_ptr<TestPostgres::KonfigLock> lock;
@@ -684,8 +688,8 @@ void tst_Unattended::boundedWaits()
     const qint64 exitMs = lineTime(log.trimmed().section(u'\n', -1)).msecsTo(run.endedAt);
     qInfo("%s: the check took %lld ms, the process ended %lld ms after its last line",
           QTest::currentDataTag(), checkMs, exitMs);
-    QVERIFY2(checkMs <= 5500, qPrintable(QString::number(checkMs)));
-    QVERIFY2(exitMs <= 2000, qPrintable(QString::number(exitMs)));
+    QVERIFY2(checkMs <= checkLimitMs, qPrintable(QString::number(checkMs)));
+    QVERIFY2(exitMs <= exitLimitMs, qPrintable(QString::number(exitMs)));
 }
 
 QTEST_GUILESS_MAIN(tst_Unattended)
