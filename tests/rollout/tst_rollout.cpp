@@ -154,7 +154,9 @@ void tst_Rollout::stoppedCopyIsNoSuccess()
     QProcess *first = startQuiet(rollout.station(0), {}, launch);
     reaper.add(first);
     QVERIFY(first->waitForStarted());
-    QVERIFY(hold.attach());
+    if (!hold.attach())
+        QSKIP("The kernel does not let a test hold the program's renames (seccomp user "
+              "notification).");
     const QString large = rollout.shared() + kLarge;
     QVERIFY(hold.stopWhen(*first, [&] { return !temporaryFiles(large).isEmpty(); }));
     QVERIFY(!QFileInfo::exists(rollout.shared() + kMarker));
