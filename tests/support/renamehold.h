@@ -72,20 +72,13 @@ public:
                                                SECCOMP_FILTER_FLAG_NEW_LISTENER, &program));
             if (listener < 0)
                 ::_exit(126);
-            char control[CMSG_SPACE(sizeof(int))] = {};
-            char byte = 0;
-            iovec data{&byte, 1};
-            msghdr message{};
-            message.msg_iov = &data;
-            message.msg_iovlen = 1;
-            message.msg_control = control;
-            message.msg_controllen = sizeof control;
-            cmsghdr *header = CMSG_FIRSTHDR(&message);
+            DescriptorMessage message;
+            cmsghdr *header = CMSG_FIRSTHDR(&message.header);
             header->cmsg_level = SOL_SOCKET;
             header->cmsg_type = SCM_RIGHTS;
             header->cmsg_len = CMSG_LEN(sizeof(int));
             *reinterpret_cast<int *>(CMSG_DATA(header)) = listener;
-            if (::sendmsg(socket, &message, 0) != 1)
+            if (::sendmsg(socket, &message.header, 0) != 1)
                 ::_exit(126);
             ::close(listener);
         };
@@ -97,17 +90,10 @@ public:
     {
         ::close(m_sockets[1]);
         m_sockets[1] = -1;
-        char control[CMSG_SPACE(sizeof(int))] = {};
-        char byte = 0;
-        iovec data{&byte, 1};
-        msghdr message{};
-        message.msg_iov = &data;
-        message.msg_iovlen = 1;
-        message.msg_control = control;
-        message.msg_controllen = sizeof control;
-        if (::recvmsg(m_sockets[0], &message, MSG_CMSG_CLOEXEC) != 1)
+        DescriptorMessage message;
+        if (::recvmsg(m_sockets[0], &message.header, MSG_CMSG_CLOEXEC) != 1)
             return false;
-        const cmsghdr *header = CMSG_FIRSTHDR(&message);
+        const cmsghdr *header = CMSG_FIRSTHDR(&message.header);
         if (!header || header->cmsg_type != SCM_RIGHTS)
             return false;
         m_listener = *reinterpret_cast<const int *>(CMSG_DATA(header));
@@ -147,6 +133,25 @@ public:
     }
 
 private:
+    // One byte with room beside it for the descriptor that SCM_RIGHTS carries.
+    struct DescriptorMessage
+    {
+        DescriptorMessage()
+        {
+            header.msg_iov = &data;
+            header.msg_iovlen = 1;
+            header.msg_control = control;
+            header.msg_controllen = sizeof control;
+        }
+        DescriptorMessage(const DescriptorMessage &) = delete;
+        DescriptorMessage &operator=(const DescriptorMessage &) = delete;
+
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+        char byte = 0;
+        iovec data{&byte, 1};
+        msghdr header{};
+    };
+
     void answer()
     {
         seccomp_notif request{};
